@@ -1,0 +1,1 @@
+#include "document/scintilla_text_control.h"
