@@ -143,6 +143,11 @@ void MDIForm1::wireShellCommands()
     wire(QStringLiteral("mnuArrange"), [this] { arrangeIcons(); });
 }
 
+HelpWindow* MDIForm1::helpWindow() const
+{
+    return help_;
+}
+
 void MDIForm1::showHelp()
 {
     if (!help_)

@@ -51,7 +51,7 @@ public:
 
     // Help: opens the help file in the editor's help window (F1 anywhere).
     void showHelp();
-    HelpWindow* helpWindow() const { return help_; }
+    HelpWindow* helpWindow() const;
     // Help > TechInfo.
     void techInfo();
 
