@@ -18,6 +18,8 @@ enum MessageStyle : int {
     MbOk = 0,
     MbOkCancel = 1,
     MbYesNoCancel = 3,
+    MbYesNo = 4,
+    MbIconCritical = 16,
     MbIconQuestion = 32,
     MbIconExclamation = 48,
     MbIconInformation = 64,
