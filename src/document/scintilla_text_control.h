@@ -1,1 +1,77 @@
+// The document window's text control: a QScintilla editor that speaks the
+// TextControl contract (UTF-16 code-unit positions, CR LF line breaks).
+//
+// The document is held as UTF-8 bytes with every line break CR LF. Positions
+// are converted with Scintilla's UTF-16 line index, so no conversion walks the
+// document, and text goes in and out with explicit byte lengths, so NUL
+// characters survive. Only the before-insert and before-delete modification
+// events are reported (an edit near the end of a large document would
+// otherwise walk it): textChanged() and linesChanged() do not fire; use
+// SCN_MODIFIED (before-events), SCN_UPDATEUI or SCN_SAVEPOINTLEFT/REACHED.
+//
+// The menus' shortcuts win over Scintilla's own key bindings: every binding
+// equal to a main-menu shortcut is dropped, so the key reaches the window's
+// QAction instead.
 #pragma once
+
+#include "document/text_control.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringList>
+
+class QsciLexerHTML;
+
+namespace corvel {
+
+class ScintillaTextControl : public QsciScintilla, public TextControl {
+    Q_OBJECT
+public:
+    explicit ScintillaTextControl(QWidget* parent = nullptr);
+
+    // TextControl. length() counts UTF-16 code units (QsciScintilla::length()
+    // would count bytes). Positions inside a character outside the BMP round
+    // down to the start of that character. undo() and redo() leave the caret
+    // after the restored text with nothing selected.
+    QString text() const override;
+    void setText(const QString& text) override;
+    int length() const override;
+    int selStart() const override;
+    void setSelStart(int pos) override;
+    int selLength() const override;
+    void setSelLength(int len) override;
+    QString selText() const override;
+    void setSelText(const QString& text) override;
+    bool canUndo() const override;
+    void undo() override;
+    bool canRedo() const override;
+    void redo() override;
+
+    // The document's UTF-8 bytes, without a copy. Valid until the next edit.
+    QByteArrayView utf8View() const;
+
+    // Loads UTF-8 bytes whose line breaks are already CR LF, as setText() does
+    // but without a round trip through QString.
+    void loadUtf8(const QByteArray& bytes);
+
+    // Gives every style of the HTML lexer, and the default style, this font on
+    // a white background.
+    void applyEditorFont(const QString& name, double pointSize, bool bold);
+
+    // Clears each Scintilla key binding (primary or alternate) equal to one of
+    // these QKeySequence texts (portable text), so the key reaches the
+    // window's shortcuts. The constructor drops MainMenuShortcuts().
+    void dropKeyBindings(const QStringList& shortcuts);
+
+private:
+    long toPosition(int index) const;
+    int toIndex(long position) const;
+    void loadBytes(const char* data, qsizetype size);
+    void replaceSelectionBytes(const QByteArray& bytes);
+
+    QsciLexerHTML* lexer_ = nullptr;
+};
+
+} // namespace corvel

@@ -6,6 +6,19 @@
 
 namespace corvel {
 
+namespace {
+
+// A position between the two halves of a surrogate pair moves to the start of
+// the character, as in the document control, which cannot split a character.
+int CharacterStart(const QString& text, int pos)
+{
+    if (pos > 0 && pos < text.size() && text.at(pos).isLowSurrogate() && text.at(pos - 1).isHighSurrogate())
+        return pos - 1;
+    return pos;
+}
+
+} // namespace
+
 void TextBuffer::setText(const QString& text)
 {
     text_ = ToCrLf(text);
@@ -17,18 +30,20 @@ void TextBuffer::setText(const QString& text)
 
 void TextBuffer::setSelStart(int pos)
 {
-    start_ = std::clamp(pos, 0, length());
+    start_ = CharacterStart(text_, std::clamp(pos, 0, length()));
     length_ = 0;
 }
 
 void TextBuffer::setSelLength(int len)
 {
-    length_ = std::clamp(len, 0, length() - start_);
+    length_ = CharacterStart(text_, start_ + std::clamp(len, 0, length() - start_)) - start_;
 }
 
 void TextBuffer::setSelText(const QString& text)
 {
     const QString inserted = ToCrLf(text);
+    if (length_ == 0 && inserted.isEmpty())
+        return; // nothing changes, so nothing to undo
     undo_.push_back({start_, text_.mid(start_, length_), inserted});
     redo_.clear();
     text_.replace(start_, length_, inserted);
