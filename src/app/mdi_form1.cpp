@@ -209,10 +209,7 @@ void MDIForm1::arrangeIcons()
 // The Windows menu lists the open child windows below its own items.
 void MDIForm1::fillWindowList(QMenu* menu)
 {
-    for (QAction* a : std::as_const(windowListActions_)) {
-        menu->removeAction(a);
-        a->deleteLater();
-    }
+    qDeleteAll(windowListActions_);
     windowListActions_.clear();
     const QList<QMdiSubWindow*> windows = workspace_->subWindowList(QMdiArea::CreationOrder);
     if (windows.isEmpty())
