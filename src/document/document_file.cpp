@@ -1,0 +1,163 @@
+#include "document/document_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace corvel {
+
+namespace {
+
+constexpr qsizetype kChunk = 1 << 20;
+
+QString SystemError(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// Reads the whole file in chunks, calling `each` for every chunk.
+bool ForEachChunk(QFile& file, const std::function<void(QByteArrayView)>& each, QString& error)
+{
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(buffer.data(), buffer.size());
+        if (n < 0) {
+            error = file.errorString();
+            return false;
+        }
+        if (n == 0)
+            return true;
+        each(QByteArrayView(buffer.constData(), n));
+    }
+}
+
+} // namespace
+
+ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteArrayView)>& sink)
+{
+    ReadResult result;
+    struct stat st;
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0) {
+        result.error = SystemError(errno);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.error = S_ISDIR(st.st_mode) ? QStringLiteral("It is a folder, not a file.")
+                                           : QStringLiteral("It is not a regular file.");
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result.error = file.errorString();
+        return result;
+    }
+
+    // First pass: the encoding and line-break style.
+    FormatDetector detector;
+    if (!ForEachChunk(file, [&](QByteArrayView chunk) { detector.feed(chunk); }, result.error))
+        return result;
+    result.format = detector.result();
+
+    // Second pass: hand over the document bytes in pieces ending at a line
+    // break, so no piece splits a character or a CR LF pair.
+    if (!file.seek(0)) {
+        result.error = file.errorString();
+        return result;
+    }
+    DocumentDecoder decoder(result.format.encoding);
+    QByteArray pending;
+    auto flushComplete = [&] {
+        const qsizetype cut = pending.lastIndexOf('\n');
+        if (cut < 0)
+            return;
+        sink(QByteArrayView(pending.constData(), cut + 1));
+        pending.remove(0, cut + 1);
+    };
+    if (!ForEachChunk(file, [&](QByteArrayView chunk) {
+            decoder.feed(chunk, pending);
+            if (pending.size() >= kChunk)
+                flushComplete();
+        }, result.error))
+        return result;
+    decoder.finish(pending);
+    if (!pending.isEmpty())
+        sink(pending);
+    result.ok = true;
+    return result;
+}
+
+QString ResolveWriteTarget(const QString& path)
+{
+    QString target = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = QDir::cleanPath(QFileInfo(info.dir(), info.symLinkTarget()).absoluteFilePath());
+    }
+    return target;
+}
+
+WriteResult WriteDocumentFile(const QString& path, QByteArrayView documentBytes, FileFormat format)
+{
+    WriteResult result;
+    const QString target = ResolveWriteTarget(path);
+    const QFileInfo existing(target);
+    QSaveFile file(target);
+    // Writing in place would lose the old file on a failure.
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int err = errno;
+        result.status = (err == ENOSPC || err == EIO || err == EROFS || err == EDQUOT)
+            ? WriteStatus::DeviceFailure
+            : WriteStatus::PathFailure;
+        result.error = file.errorString();
+        return result;
+    }
+    if (existing.exists())
+        file.setPermissions(existing.permissions());
+
+    auto write = [&](QByteArrayView bytes) { return file.write(bytes.data(), bytes.size()) == bytes.size(); };
+    bool written = true;
+    if (format == kNewDocumentFormat) {
+        // The document's own form: written as it is, without a copy.
+        written = write(documentBytes) && write("\r\n");
+    } else {
+        // Encoded piece by piece; a character the encoding cannot hold stops
+        // the save before the old file is touched.
+        DocumentEncoder encoder(format);
+        QByteArray out;
+        for (qsizetype at = 0; written && at <= documentBytes.size(); at += kChunk) {
+            const bool last = at + kChunk > documentBytes.size();
+            out.clear();
+            bool encoded = encoder.feed(documentBytes.sliced(at, std::min(kChunk, documentBytes.size() - at)), out);
+            if (encoded && last)
+                encoded = encoder.feed("\r\n", out) && encoder.finish(out);
+            if (!encoded) {
+                file.cancelWriting();
+                result.status = WriteStatus::Unencodable;
+                return result;
+            }
+            written = write(out);
+            if (last)
+                break;
+        }
+    }
+    if (!written || !file.commit()) {
+        result.status = WriteStatus::DeviceFailure;
+        result.error = file.errorString();
+        file.cancelWriting();
+    }
+    return result;
+}
+
+} // namespace corvel

@@ -1,0 +1,165 @@
+#include "document/document_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace corvel {
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+ReadResult ReadInto(const QString& path, QByteArray& doc)
+{
+    int pieces = 0;
+    ReadResult r = ReadDocumentFile(path, [&](QByteArrayView piece) {
+        // Every piece but the last ends at a line break.
+        if (pieces++ > 0)
+            EXPECT_TRUE(doc.endsWith('\n'));
+        doc.append(piece.data(), piece.size());
+    });
+    return r;
+}
+
+// Runs `body` in a child process as an unprivileged user (tests run as root in
+// CI, where permission checks would otherwise pass for the wrong reason) and
+// returns its exit code.
+int AsNobody(const std::function<int()>& body)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(99);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+// A file larger than one read chunk, with multi-byte characters and LF line
+// breaks straddling the chunk boundaries, comes back byte for byte.
+TEST(DocumentFile, LargeFileRoundTripsThroughDisk)
+{
+    QTemporaryDir dir;
+    QByteArray original;
+    const QByteArray line = "<p>caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 text</p>\n";
+    while (original.size() < (3 << 20) + 17)
+        original += line;
+    const QString path = dir.filePath("big.htm");
+    WriteAll(path, original);
+
+    QByteArray doc;
+    const ReadResult r = ReadInto(path, doc);
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    EXPECT_EQ(r.format, (FileFormat{TextEncoding::Utf8, LineBreakStyle::Lf}));
+    EXPECT_EQ(doc.count('\n'), original.count('\n'));
+    EXPECT_EQ(doc.count("\r\n"), original.count('\n'));
+
+    ASSERT_TRUE(WriteDocumentFile(path, doc, r.format).ok());
+    EXPECT_TRUE(ReadAll(path) == original + "\n");
+}
+
+TEST(DocumentFile, OnlyRegularFilesAreRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {dir.path(), fifo, QString("/dev/zero"), dir.filePath("missing.htm")}) {
+        SCOPED_TRACE(qPrintable(path));
+        QByteArray doc;
+        const ReadResult r = ReadInto(path, doc);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_TRUE(doc.isEmpty());
+    }
+}
+
+TEST(DocumentFile, UnreadableFileSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("secret.htm");
+    WriteAll(path, "x");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    EXPECT_EQ(AsNobody([&] {
+        QByteArray doc;
+        const ReadResult r = ReadInto(path, doc);
+        return !r.ok && !r.error.isEmpty() && doc.isEmpty() ? 0 : 1;
+    }), 0);
+}
+
+TEST(DocumentFile, WriteKeepsPermissionsAndSymbolicLinks)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("real.htm");
+    const QString link = dir.filePath("link.htm");
+    WriteAll(target, "old");
+    ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(target, link));
+
+    ASSERT_TRUE(WriteDocumentFile(link, "new", kNewDocumentFormat).ok());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(ReadAll(target), "new\r\n");
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(DocumentFile, FailedWritesLeaveTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.htm");
+    WriteAll(path, "old text");
+
+    // No such folder, or a folder the user may not write to.
+    const WriteResult missing = WriteDocumentFile(dir.filePath("nowhere/page.htm"), "x", kNewDocumentFormat);
+    EXPECT_EQ(missing.status, WriteStatus::PathFailure);
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    EXPECT_EQ(AsNobody([&] {
+        return WriteDocumentFile(path, "new", kNewDocumentFormat).status == WriteStatus::PathFailure ? 0 : 1;
+    }), 0);
+    EXPECT_EQ(ReadAll(path), "old text");
+
+    // The device fills up part way (a file-size limit stands in for a full disk).
+    chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    if (getuid() == 0)
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    const QByteArray big(1 << 20, 'x');
+    EXPECT_EQ(AsNobody([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const WriteResult r = WriteDocumentFile(path, big, kNewDocumentFormat);
+        return r.status == WriteStatus::DeviceFailure && !r.error.isEmpty() ? 0 : 1;
+    }), 0);
+    EXPECT_EQ(ReadAll(path), "old text");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"page.htm"})); // no temporary left
+
+    // A character the file's encoding cannot hold: nothing is written.
+    const FileFormat cp1252{TextEncoding::Windows1252, LineBreakStyle::CrLf};
+    EXPECT_EQ(WriteDocumentFile(path, "snow \xE2\x98\x83", cp1252).status, WriteStatus::Unencodable);
+    EXPECT_EQ(ReadAll(path), "old text");
+}
+
+} // namespace
+} // namespace corvel
