@@ -152,10 +152,10 @@ void ScintillaTextControl::loadBytes(const char* data, qsizetype size)
 {
     SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(Sci::SCI_CLEARALL);
-    if (size > 0) {
-        SendScintilla(Sci::SCI_ALLOCATE, static_cast<unsigned long>(size));
+    // No SCI_ALLOCATE first: reserving exactly the size makes the insertion
+    // grow the buffer once more, and the document then costs twice the memory.
+    if (size > 0)
         SendScintilla(Sci::SCI_APPENDTEXT, static_cast<uintptr_t>(size), data);
-    }
     SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     SendScintilla(Sci::SCI_SETSAVEPOINT);

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QFont>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -39,9 +40,7 @@ protected:
     {
         control_ = new ScintillaTextControl;
         window_.setCentralWidget(control_);
-        QStringList keys = corvel::MainMenuShortcuts();
-        keys.removeDuplicates();
-        for (const QString& key : keys) {
+        for (const QString& key : menuKeys()) {
             auto* action = new QAction(key, &window_);
             action->setShortcut(QKeySequence::fromString(key, QKeySequence::PortableText));
             QObject::connect(action, &QAction::triggered, [this, key] { ++fired_[key]; });
@@ -55,6 +54,27 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), control_);
     }
 
+    static QStringList menuKeys()
+    {
+        QStringList keys = corvel::MainMenuShortcuts();
+        keys.removeDuplicates();
+        return keys;
+    }
+
+    // Presses the key over a selection; the control must keep both the text
+    // and the selection.
+    void pressOverSelection(const QString& key)
+    {
+        control_->setText(U(u"keep\r\nthis text"));
+        control_->setSelStart(2);
+        control_->setSelLength(5);
+        const QKeyCombination combination = QKeySequence::fromString(key, QKeySequence::PortableText)[0];
+        QTest::keyClick(control_, combination.key(), combination.keyboardModifiers());
+        EXPECT_EQ(Shown(control_->text()), "keep\\r\\nthis text");
+        EXPECT_EQ(control_->selStart(), 2);
+        EXPECT_EQ(control_->selLength(), 5);
+    }
+
     QMainWindow window_;
     ScintillaTextControl* control_ = nullptr;
     std::map<QString, int> fired_;
@@ -62,21 +82,25 @@ protected:
 
 TEST_F(ControlInWindow, everyMenuShortcut_reachesWindowAction_notScintilla)
 {
-    QStringList keys = corvel::MainMenuShortcuts();
-    keys.removeDuplicates();
-    for (const QString& key : keys) {
+    for (const QString& key : menuKeys()) {
         SCOPED_TRACE(key.toStdString());
-        control_->setText(U(u"keep\r\nthis text"));
-        control_->setSelStart(2);
-        control_->setSelLength(5);
-        const QKeyCombination combination = QKeySequence::fromString(key, QKeySequence::PortableText)[0];
-        QTest::keyClick(control_, combination.key(), combination.keyboardModifiers());
+        pressOverSelection(key);
         EXPECT_EQ(fired_[key], 1);
-        EXPECT_EQ(Shown(control_->text()), "keep\\r\\nthis text");
-        EXPECT_EQ(control_->selStart(), 2);
-        EXPECT_EQ(control_->selLength(), 5);
         EXPECT_FALSE(control_->canUndo());
     }
+}
+
+// While a menu item is disabled its key reaches the control, which must not
+// fall back to the binding it dropped (Ctrl+A selecting all, Shift+Del cutting).
+TEST_F(ControlInWindow, disabledMenuItem_keyDoesNothingInControl)
+{
+    for (QAction* action : window_.actions())
+        action->setEnabled(false);
+    for (const QString& key : menuKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        pressOverSelection(key);
+    }
+    EXPECT_TRUE(fired_.empty());
 }
 
 // Dropping the menus' keys must leave typing and Scintilla's other bindings.
@@ -94,6 +118,25 @@ TEST_F(ControlInWindow, typingAndOtherBindings_stillWork)
     QTest::keyClick(control_, Qt::Key_Home, Qt::ShiftModifier);
     EXPECT_EQ(Shown(control_->selText()), "y");
     EXPECT_TRUE(fired_.empty());
+}
+
+TEST(ScintillaTextControl, selection_stillDrawn_whenFocusMovesAway)
+{
+    QWidget window;
+    auto* control = new ScintillaTextControl(&window);
+    auto* other = new QLineEdit(&window);
+    control->setGeometry(0, 0, 300, 100);
+    other->setGeometry(0, 110, 300, 30);
+    control->setText(U(u"some selected words"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), other);
+    const QImage unselected = control->grab().toImage();
+    control->setSelStart(0);
+    control->setSelLength(control->length());
+    EXPECT_NE(control->grab().toImage(), unselected);
 }
 
 TEST(ScintillaTextControl, paste_loneLineBreaks_becomeCrLf)
