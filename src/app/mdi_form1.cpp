@@ -4,10 +4,14 @@
 #include "app/menu_table.h"
 #include "app/settings.h"
 #include "app/strips.h"
+#include "document/document_commands.h"
+#include "document/document_registry.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -68,6 +72,51 @@ MDIForm1::MDIForm1(Services& services, const QString& programFilePath, QWidget* 
     wireShellCommands();
     // 10. The slogan in the tooltip strip.
     picture2_->setSlogan(kSlogan);
+    // 11. The document registry: one empty slot, number 0, active.
+    registry_ = new DocumentRegistry(*workspace_, values_, folders_);
+    setRecentFiles(values_.recentFiles);
+
+    endProgram = [this] {
+        if (help_)
+            help_->close();
+        hide();
+        QCoreApplication::quit();
+    };
+    documentCommands_ = new DocumentCommands(*this);
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    if (closeGuard && !closeGuard()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (help_)
+        help_->close();
+    QCoreApplication::quit();
+}
+
+void MDIForm1::enableItem(const QString& name)
+{
+    if (QAction* a = actions_.value(name); a && wired_.contains(name))
+        a->setEnabled(true);
+}
+
+void MDIForm1::showDocumentControls()
+{
+    for (const char* name : {"mnuEdit", "mnuInsert", "mnuFormat"})
+        menus_.value(QString::fromLatin1(name))->menuAction()->setEnabled(true);
+}
+
+void MDIForm1::setRecentFiles(const QStringList& files)
+{
+    values_.recentFiles = files;
+    for (int k = 0; k < kRecentFileCount; ++k) {
+        QString caption = files.value(k);
+        caption.replace(u'&', QStringLiteral("&&"));
+        actions_.value(QStringLiteral("mnuLastFile%1").arg(k))->setText(caption);
+    }
 }
 
 MDIForm1::~MDIForm1()

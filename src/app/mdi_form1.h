@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/program_values.h"
+#include "app/remembered_folders.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -17,6 +18,8 @@ class QMenu;
 
 namespace corvel {
 
+class DocumentCommands;
+class DocumentRegistry;
 class HelpWindow;
 class Services;
 class Strip;
@@ -34,6 +37,11 @@ public:
     Services& services() { return services_; }
     ProgramValues& values() { return values_; }
     const ProgramValues& values() const { return values_; }
+    RememberedFolders& folders() { return folders_; }
+
+    // The document windows, the active document and the changed flags.
+    DocumentRegistry& registry() { return *registry_; }
+    DocumentCommands& documentCommands() { return *documentCommands_; }
 
     QMdiArea* workspace() const { return workspace_; }
     Strip* toolbarStrip() const { return picture1_; }
@@ -48,6 +56,20 @@ public:
     // wired; wiring gives it its start-up state.
     void wire(const QString& name, std::function<void()> command);
     bool isWired(const QString& name) const { return wired_.contains(name); }
+    // Enables a menu item whose command is wired; nothing disables it again.
+    void enableItem(const QString& name);
+    // Once a document exists: the Edit, Insert and Format menus become
+    // available for the rest of the run.
+    void showDocumentControls();
+
+    // The recent-file list, newest first, shown as the four File menu items.
+    QStringList recentFiles() const { return values_.recentFiles; }
+    void setRecentFiles(const QStringList& files);
+
+    // Asked when the main window is about to close; false keeps it open.
+    std::function<bool()> closeGuard;
+    // Ends the program (the default quits the application).
+    std::function<void()> endProgram;
 
     // Help: opens the help file in the editor's help window (F1 anywhere).
     void showHelp();
@@ -60,6 +82,9 @@ public:
     void tileWindows();
     void arrangeIcons();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenus();
     void wireShellCommands();
@@ -67,6 +92,9 @@ private:
 
     Services& services_;
     ProgramValues values_;
+    RememberedFolders folders_;
+    DocumentRegistry* registry_ = nullptr;
+    DocumentCommands* documentCommands_ = nullptr;
     QMdiArea* workspace_ = nullptr;
     Strip* picture1_ = nullptr;
     TooltipStrip* picture2_ = nullptr;

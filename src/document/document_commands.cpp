@@ -1,0 +1,323 @@
+#include "document/document_commands.h"
+
+#include "app/mdi_form1.h"
+#include "app/settings.h"
+#include "document/document_file.h"
+#include "document/document_registry.h"
+#include "document/file_paths.h"
+#include "document/inputform2.h"
+#include "document/masterform.h"
+#include "document/page_skeleton.h"
+#include "document/recent_files.h"
+#include "document/scintilla_text_control.h"
+#include "platform/services.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace corvel {
+
+namespace {
+
+const QString kOpenFilter =
+    QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt");
+const QString kSaveFilter = QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html");
+const QString kOpenPattern = QStringLiteral("*.htm;*.html");
+
+QString CaptionFor(const QString& path)
+{
+    return path + QStringLiteral("   ");
+}
+
+QString FirstNonEmpty(const QString& a, const QString& b, const QString& c)
+{
+    return !a.isEmpty() ? a : !b.isEmpty() ? b : c;
+}
+
+} // namespace
+
+struct DocumentCommands::WriteOutcome {
+    WriteStatus status;
+    QString error;
+};
+
+DocumentCommands::DocumentCommands(MDIForm1& form)
+    : QObject(&form), form_(form), registry_(form.registry()), services_(form.services())
+{
+    registry_.onWindowCreated = [this](Masterform& w) {
+        w.closeGuard = [this](Masterform& doc) { return confirmClose(doc); };
+    };
+    form_.wire(QStringLiteral("mnuNew"), [this] { newDocument(); });
+    form_.wire(QStringLiteral("mnuOpen"), [this] { open(); });
+    form_.wire(QStringLiteral("mnuSave"), [this] { saveDocument(registry_.active()); });
+    form_.wire(QStringLiteral("mnuSaveas"), [this] { saveDocumentAs(registry_.active()); });
+    form_.wire(QStringLiteral("mnuCloseForm"), [this] { closeActive(); });
+    form_.wire(QStringLiteral("mnuExit"), [this] { exit(); });
+    form_.wire(QStringLiteral("mnuFonts"), [this] { fonts(); });
+    for (int k = 0; k < kRecentFileCount; ++k)
+        form_.wire(QStringLiteral("mnuLastFile%1").arg(k), [this, k] { openRecent(k); });
+    form_.closeGuard = [this] { return closeAll(); };
+}
+
+// --- New ------------------------------------------------------------------------
+
+void DocumentCommands::newDocument()
+{
+    form_.enableItem(QStringLiteral("mnuSaveas"));
+    form_.enableItem(QStringLiteral("mnuPrint"));
+    Masterform& doc = registry_.newDocumentWindow(QStringLiteral("Untitled"));
+    registry_.applyEditorFont(doc);
+    if (const std::optional<QString> title = Inputform2::askTitle(&form_)) {
+        ScintillaTextControl* text = doc.textbox();
+        text->setText(PageSkeleton(*title));
+        const int caret = SkeletonCaret(text->text());
+        if (caret >= 0)
+            text->setSelStart(caret);
+        registry_.setChanged(doc.number(), SkeletonMarksChanged(text->text()));
+    }
+    form_.showDocumentControls();
+    doc.textbox()->setFocus();
+}
+
+// --- Open -----------------------------------------------------------------------
+
+void DocumentCommands::open()
+{
+    form_.enableItem(QStringLiteral("mnuSaveas"));
+    form_.enableItem(QStringLiteral("mnuPrint"));
+    Masterform& doc = registry_.windowForLoading();
+    RememberedFolders& folders = form_.folders();
+    doc.dialogFolder = FirstNonEmpty(folders.lastDocFolder, folders.lastOpenFolder, doc.dialogFolder);
+    registry_.applyEditorFont(doc);
+
+    // The dialog's name box starts with the pattern of HTML files; the
+    // document's own file name is only replaced by a chosen path.
+    const std::optional<QString> chosen =
+        services_.openFileName({kOpenFilter, doc.dialogFolder, kOpenPattern, QString()});
+    if (!chosen) {
+        doc.close();
+        return;
+    }
+    const QString path = *chosen;
+    folders.lastOpenFolder = FolderOfPath(path);
+    if (!load(doc, path, true))
+        return;
+    afterLoad(doc, path);
+}
+
+void DocumentCommands::openPath(const QString& path)
+{
+    form_.enableItem(QStringLiteral("mnuSaveas"));
+    form_.enableItem(QStringLiteral("mnuPrint"));
+    Masterform& doc = registry_.windowForLoading();
+    registry_.applyEditorFont(doc);
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    form_.folders().lastOpenFolder = FolderOfPath(absolute);
+    if (!load(doc, absolute, true))
+        return;
+    afterLoad(doc, absolute);
+}
+
+void DocumentCommands::afterLoad(Masterform& doc, const QString& path)
+{
+    form_.enableItem(QStringLiteral("mnuSave"));
+    doc.setWindowTitle(CaptionFor(path));
+    form_.showDocumentControls();
+    form_.folders().lastDocFolder = FolderOfPath(path);
+    QStringList recent = form_.recentFiles();
+    UpdateRecentFiles(recent, path);
+    form_.setRecentFiles(recent);
+}
+
+bool DocumentCommands::load(Masterform& doc, const QString& path, bool report)
+{
+    QByteArray bytes;
+    const ReadResult r = ReadDocumentFile(path, [&](QByteArrayView piece) { bytes.append(piece.data(), piece.size()); });
+    if (!r.ok) {
+        if (report)
+            services_.messageBox(QStringLiteral("Cannot open %1\r\n%2").arg(path, r.error), MbIconExclamation);
+        return false;
+    }
+    doc.textbox()->loadUtf8(bytes);
+    doc.format = r.format;
+    doc.fileName = path;
+    return true;
+}
+
+// --- Recent files ---------------------------------------------------------------
+
+void DocumentCommands::openRecent(int k)
+{
+    form_.enableItem(QStringLiteral("mnuSaveas"));
+    form_.enableItem(QStringLiteral("mnuPrint"));
+    Masterform& doc = registry_.windowForLoading();
+    registry_.applyEditorFont(doc);
+    const QString path = form_.recentFiles().value(k);
+    doc.fileName = path;
+    // A missing file gives an empty document that saves to that path; a file
+    // that exists but cannot be read is not taken over, so a later Save
+    // cannot overwrite it with nothing.
+    if (QFileInfo::exists(path) && !load(doc, path, true)) {
+        doc.fileName.clear();
+        return;
+    }
+    form_.enableItem(QStringLiteral("mnuSave"));
+    doc.setWindowTitle(CaptionFor(doc.fileName));
+    form_.showDocumentControls();
+}
+
+// --- Save -----------------------------------------------------------------------
+
+DocumentCommands::WriteOutcome DocumentCommands::write(Masterform& doc, const QString& path)
+{
+    for (;;) {
+        const WriteResult r = WriteDocumentFile(path, doc.textbox()->utf8View(), doc.format);
+        if (r.status != WriteStatus::Unencodable)
+            return {r.status, r.error};
+        const int answer = services_.messageBox(
+            QStringLiteral("This document holds characters that its file's encoding (Windows-1252) "
+                           "cannot store.\r\nSave it in UTF-8 instead?"),
+            MbOkCancel + MbIconQuestion);
+        if (answer != IdOk)
+            return {WriteStatus::Unencodable, QString()};
+        doc.format.encoding = TextEncoding::Utf8;
+    }
+}
+
+DocumentCommands::SaveResult DocumentCommands::saveDocument(Masterform& doc)
+{
+    if (doc.fileName.isEmpty())
+        return saveDocumentAs(doc);
+    const WriteOutcome w = write(doc, doc.fileName);
+    if (w.status == WriteStatus::Ok) {
+        registry_.setChanged(doc.number(), false);
+        return SaveResult::Saved;
+    }
+    if (w.status != WriteStatus::Unencodable)
+        services_.messageBox(w.error, MbOk);
+    return SaveResult::Failed;
+}
+
+DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(Masterform& doc)
+{
+    const RememberedFolders& folders = form_.folders();
+    if (!doc.fileName.isEmpty())
+        doc.dialogFolder = FolderOfPath(doc.fileName);
+    else
+        doc.dialogFolder = FirstNonEmpty(folders.lastDocFolder, folders.lastOpenFolder, doc.dialogFolder);
+
+    const std::optional<QString> chosen =
+        services_.saveFileName({kSaveFilter, doc.dialogFolder, doc.fileName, QString()});
+    if (!chosen)
+        return SaveResult::Cancelled;
+    const QString path = *chosen;
+    doc.fileName = path;
+
+    {
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly)) {
+            existing.close();
+            const int answer = services_.messageBox(
+                QStringLiteral("File already exists.  OK to over-write existing file?"),
+                MbOkCancel + MbIconExclamation, QStringLiteral("Please Note"));
+            if (answer != IdOk) {
+                doc.fileName.clear();
+                return SaveResult::Cancelled;
+            }
+        }
+    }
+
+    const WriteOutcome w = write(doc, path);
+    switch (w.status) {
+    case WriteStatus::Ok:
+        break;
+    case WriteStatus::Unencodable:
+        return SaveResult::Failed;
+    case WriteStatus::DeviceFailure:
+        services_.messageBox(w.error, MbOk);
+        return SaveResult::Failed;
+    case WriteStatus::PathFailure:
+        doc.fileName.clear();
+        services_.messageBox(path + QStringLiteral(" is not a valid file name.  Please enter correct file name."), MbOk);
+        return SaveResult::Failed;
+    }
+    form_.enableItem(QStringLiteral("mnuSave"));
+    doc.setWindowTitle(CaptionFor(path));
+    registry_.setChanged(doc.number(), false);
+    form_.folders().lastDocFolder = FolderOfPath(path);
+    QStringList recent = form_.recentFiles();
+    UpdateRecentFiles(recent, path);
+    form_.setRecentFiles(recent);
+    return SaveResult::Saved;
+}
+
+// --- Closing --------------------------------------------------------------------
+
+bool DocumentCommands::confirmClose(Masterform& doc)
+{
+    if (!registry_.changed(doc.number()))
+        return true;
+    const int answer = services_.messageBox(
+        QStringLiteral("Do you want to save\r\nchanges to document\r\n") + doc.fileName, MbYesNoCancel + MbIconQuestion);
+    if (answer == IdNo)
+        return true;
+    if (answer != IdYes)
+        return false;
+    const SaveResult saved = doc.fileName.isEmpty() ? saveDocumentAs(doc) : saveDocument(doc);
+    return saved == SaveResult::Saved;
+}
+
+void DocumentCommands::closeActive()
+{
+    if (Masterform* doc = registry_.window(registry_.activeDoc()))
+        doc->close();
+}
+
+bool DocumentCommands::closeAll()
+{
+    for (Masterform* doc : registry_.openWindows()) {
+        QPointer<Masterform> guard(doc);
+        doc->close();
+        if (guard && guard->isVisible())
+            return false;
+    }
+    WriteRecentFileSettings(services_, form_.recentFiles());
+    return true;
+}
+
+void DocumentCommands::exit()
+{
+    // Only an open document can have changes to save.
+    if (Masterform* doc = registry_.window(registry_.activeDoc()); doc && registry_.changed(doc->number())) {
+        const int answer = services_.messageBox(
+            QStringLiteral("Do you want to save\r\nchanges to document\r\n") + doc->fileName,
+            MbYesNoCancel + MbIconQuestion);
+        if (answer == IdCancel)
+            return;
+        // A save that fails or is cancelled keeps the program running, so
+        // nothing is lost.
+        if (answer == IdYes && saveDocument(*doc) != SaveResult::Saved)
+            return;
+    }
+    form_.endProgram();
+}
+
+// --- Fonts ----------------------------------------------------------------------
+
+void DocumentCommands::fonts()
+{
+    ProgramValues& v = form_.values();
+    const std::optional<FontChoice> chosen =
+        services_.chooseFont({v.editorFontName, v.editorFontSize, v.editorFontBold != 0});
+    if (!chosen)
+        return;
+    v.editorFontName = chosen->name;
+    v.editorFontSize = chosen->size;
+    v.editorFontBold = chosen->bold ? -1 : 0;
+    registry_.applyEditorFont(registry_.active());
+    WriteFontSettings(services_, v);
+}
+
+} // namespace corvel

@@ -1,0 +1,59 @@
+// The File menu's document commands and the Fonts command: New, Open, Save,
+// Save As, Close, the recent-file items, Exit, and closing the main window.
+#pragma once
+
+#include <QObject>
+
+namespace corvel {
+
+class DocumentRegistry;
+class MDIForm1;
+class Masterform;
+class Services;
+
+class DocumentCommands : public QObject {
+    Q_OBJECT
+public:
+    // Wires the commands to the form's menu items.
+    explicit DocumentCommands(MDIForm1& form);
+
+    void newDocument();
+    void open();
+    // Opens `path` as Open does once its dialog has given the path (files
+    // named on the command line).
+    void openPath(const QString& path);
+    void openRecent(int k);
+    void closeActive();
+    void exit();
+    void fonts();
+
+    enum class SaveResult {
+        Saved,
+        Failed,    // writing failed, or the user declined to change the encoding
+        Cancelled, // the user cancelled the Save dialog or declined to overwrite
+    };
+    // Writes the document to its file, or runs Save As when it has none.
+    SaveResult saveDocument(Masterform& doc);
+    SaveResult saveDocumentAs(Masterform& doc);
+
+    // Closing the main window: closes every document window, each asking to
+    // save; false when one stays open. Then stores the recent-file list.
+    bool closeAll();
+
+private:
+    // The save prompt of a changed document; true when the window may close.
+    bool confirmClose(Masterform& doc);
+    // Reads `path` into `doc`; on failure says why (when `report`) and gives false.
+    bool load(Masterform& doc, const QString& path, bool report);
+    // Writes `doc` to `path`; offers UTF-8 when the file's encoding cannot
+    // hold a character. Shows nothing for other failures.
+    struct WriteOutcome;
+    WriteOutcome write(Masterform& doc, const QString& path);
+    void afterLoad(Masterform& doc, const QString& path);
+
+    MDIForm1& form_;
+    DocumentRegistry& registry_;
+    Services& services_;
+};
+
+} // namespace corvel
