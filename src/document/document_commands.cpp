@@ -277,12 +277,9 @@ void DocumentCommands::closeActive()
 
 bool DocumentCommands::closeAll()
 {
-    for (Masterform* doc : registry_.openWindows()) {
-        QPointer<Masterform> guard(doc);
-        doc->close();
-        if (guard && guard->isVisible())
+    for (Masterform* doc : registry_.openWindows())
+        if (!doc->close())
             return false;
-    }
     WriteRecentFileSettings(services_, form_.recentFiles());
     return true;
 }

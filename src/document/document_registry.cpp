@@ -87,6 +87,10 @@ Masterform& DocumentRegistry::createWindow(int number, const QString& caption)
         form->dialogFolder = folders_.lastOpenFolder;
     form->setWindowTitle(caption);
     connect(form, &Masterform::textKeyPressed, this, [this](int n) { setChanged(n, true); });
+    connect(form, &Masterform::closed, this, [this, form](int n) {
+        if (slots_[size_t(n)] == form)
+            slots_[size_t(n)] = nullptr;
+    });
     if (onWindowCreated)
         onWindowCreated(*form);
     workspace_.addSubWindow(form);

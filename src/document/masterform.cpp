@@ -27,6 +27,8 @@ void Masterform::closeEvent(QCloseEvent* event)
         return;
     }
     QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed(number_);
 }
 
 bool Masterform::eventFilter(QObject* watched, QEvent* event)

@@ -36,6 +36,8 @@ signals:
     // A key press that changes the text: characters, Enter, Backspace,
     // control characters and Delete; not caret movement or selection.
     void textKeyPressed(int number);
+    // The window has agreed to close; it is deleted soon after.
+    void closed(int number);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -21,8 +21,10 @@
 namespace corvel {
 namespace {
 
-// The items whose commands exist so far; every other item starts disabled.
-const QStringList kWiredItems = {"mnuOnlineHelp", "mnuTechInfo", "mnuCascade", "mnuTile", "mnuArrange"};
+// The items enabled at start: those whose commands exist and start enabled.
+const QStringList kEnabledAtStart = {
+    "mnuNew", "mnuOpen", "mnuCloseForm", "mnuLastFile0", "mnuLastFile1", "mnuLastFile2", "mnuLastFile3",
+    "mnuExit", "mnuCascade", "mnuTile", "mnuArrange", "mnuFonts", "mnuOnlineHelp", "mnuTechInfo"};
 
 TEST(MDIForm1, StartUpState)
 {
@@ -61,8 +63,7 @@ TEST(MDIForm1, StartUpState)
     for (const char* name : {"mnuFile", "mnuTools", "mnuWindows", "mnuHelp", "mnuFontProp", "mnuList"})
         EXPECT_TRUE(form.menu(name)->menuAction()->isEnabled()) << name;
 
-    // Every item of the table exists with its caption and shortcut; only the
-    // wired ones are enabled.
+    // Every item of the table exists with its caption and shortcut.
     int items = 0;
     for (const MenuRow& row : MainMenuRows()) {
         if (row.kind != MenuRowKind::Item)
@@ -72,7 +73,7 @@ TEST(MDIForm1, StartUpState)
         ASSERT_NE(a, nullptr) << row.name;
         EXPECT_EQ(a->text(), QString::fromLatin1(row.caption)) << row.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(row.shortcut))) << row.name;
-        EXPECT_EQ(a->isEnabled(), kWiredItems.contains(row.objectName())) << row.name;
+        EXPECT_EQ(a->isEnabled(), kEnabledAtStart.contains(row.objectName())) << row.name;
     }
     EXPECT_GT(items, 80);
     EXPECT_EQ(form.action("mnuSaveas")->shortcut(), QKeySequence("Ctrl+A"));
@@ -87,11 +88,13 @@ TEST(MDIForm1, WiringGivesAnItemItsStartState)
     FakeServices fake;
     MDIForm1 form(fake, "/opt/corvel/corvel");
     int runs = 0;
-    form.wire("mnuSave", [&] { ++runs; });
-    form.wire("mnuNew", [&] { ++runs; });
-    EXPECT_FALSE(form.action("mnuSave")->isEnabled()); // disabled until a file exists
-    EXPECT_TRUE(form.action("mnuNew")->isEnabled());
-    form.action("mnuNew")->trigger();
+    EXPECT_FALSE(form.action("mnuPrint")->isEnabled());
+    form.enableItem("mnuPrint"); // not wired yet: stays disabled
+    EXPECT_FALSE(form.action("mnuPrint")->isEnabled());
+    form.wire("mnuPrint", [&] { ++runs; });
+    EXPECT_FALSE(form.action("mnuPrint")->isEnabled()); // its start state
+    form.enableItem("mnuPrint");
+    form.action("mnuPrint")->trigger();
     EXPECT_EQ(runs, 1);
 }
 

@@ -1,0 +1,373 @@
+#include "app/mdi_form1.h"
+#include "document/document_commands.h"
+#include "document/document_registry.h"
+#include "document/inputform2.h"
+#include "document/masterform.h"
+#include "document/scintilla_text_control.h"
+#include "support/fake_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <Qsci/qscilexer.h>
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvel {
+namespace {
+
+// Answers the Title dialog once it is shown: a title, or Close when nullopt.
+void AnswerTitleDialog(std::optional<QString> title)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, title] {
+        auto* dialog = qobject_cast<Inputform2*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        EXPECT_EQ(dialog->windowTitle(), "Title ");
+        EXPECT_TRUE(dialog->textInputbox()->text().isEmpty());
+        if (title) {
+            dialog->textInputbox()->setText(*title);
+            dialog->findChild<QPushButton*>("OKbutton0")->click();
+        } else {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    timer->start(5);
+}
+
+class Documents : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<MDIForm1>(fake, dir.filePath("corvel"));
+        form->endProgram = [this] { ended = true; };
+    }
+    void TearDown() override { form.reset(); }
+
+    DocumentRegistry& registry() { return form->registry(); }
+    DocumentCommands& commands() { return form->documentCommands(); }
+    Masterform& active() { return registry().active(); }
+    QString path(const QString& name) { return dir.filePath(name); }
+
+    void WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray ReadFile(const QString& name)
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void Trigger(const char* item) { form->action(item)->trigger(); }
+    // A new document whose text is `text`, marked changed.
+    Masterform& ChangedDocument(const QString& text)
+    {
+        AnswerTitleDialog(std::nullopt);
+        Trigger("mnuNew");
+        Masterform& doc = active();
+        doc.textbox()->setText(text);
+        registry().setChanged(doc.number(), true);
+        return doc;
+    }
+
+    QTemporaryDir dir;
+    FakeServices fake;
+    std::unique_ptr<MDIForm1> form;
+    bool ended = false;
+};
+
+TEST_F(Documents, NewWithTitleGivesSkeletonCaretAndFlag)
+{
+    AnswerTitleDialog("A title of sixteen");
+    Trigger("mnuNew");
+    Masterform& doc = active();
+    EXPECT_EQ(doc.number(), 1); // slot 0 stays empty
+    EXPECT_EQ(registry().window(0), nullptr);
+    EXPECT_EQ(doc.windowTitle(), "Untitled");
+    const QString text = doc.textbox()->text();
+    EXPECT_TRUE(text.startsWith("<HTML>\r\n<HEAD>\r\n<TITLE>A title of sixteen</TITLE>\r\n"));
+    EXPECT_EQ(doc.textbox()->selStart(), 74 + 18);
+    EXPECT_TRUE(registry().changed(1));
+    // Save As and Print come on; Save waits for a file.
+    EXPECT_TRUE(form->action("mnuSaveas")->isEnabled());
+    EXPECT_FALSE(form->action("mnuSave")->isEnabled());
+    EXPECT_TRUE(form->menu("mnuEdit")->menuAction()->isEnabled());
+}
+
+TEST_F(Documents, NewClosedLeavesAnEmptyUnchangedDocument)
+{
+    AnswerTitleDialog(std::nullopt);
+    Trigger("mnuNew");
+    EXPECT_EQ(active().textbox()->length(), 0);
+    EXPECT_FALSE(registry().changed(active().number()));
+    active().close(); // asks nothing
+    EXPECT_TRUE(fake.messages().isEmpty());
+    EXPECT_TRUE(registry().openWindows().isEmpty());
+}
+
+TEST_F(Documents, OpenReusesAnEmptyWindowOrMakesANewOne)
+{
+    WriteFile("a.htm", "<P>a</P>\n");
+    WriteFile("b.htm", "<P>b</P>\r\n");
+    // Right after start-up the lookup makes a window in slot 0 and reads into it.
+    fake.answerOpenFile(path("a.htm"));
+    Trigger("mnuOpen");
+    EXPECT_EQ(active().number(), 0);
+    EXPECT_EQ(active().textbox()->text(), "<P>a</P>\r\n");
+    EXPECT_EQ(active().windowTitle(), path("a.htm") + "   ");
+    EXPECT_EQ(active().fileName, path("a.htm"));
+    EXPECT_EQ(fake.fileDialogs()[0].request.filter, "All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt");
+    EXPECT_EQ(fake.fileDialogs()[0].request.fileName, "*.htm;*.html");
+    EXPECT_EQ(form->folders().lastOpenFolder, dir.path());
+    EXPECT_EQ(form->folders().lastDocFolder, dir.path());
+    EXPECT_TRUE(form->action("mnuSave")->isEnabled());
+
+    // The active document holds text: a new window.
+    fake.answerOpenFile(path("b.htm"));
+    Trigger("mnuOpen");
+    EXPECT_EQ(active().number(), 1);
+    EXPECT_FALSE(registry().changed(1));
+    EXPECT_EQ(fake.fileDialogs()[1].request.initialFolder, dir.path());
+    EXPECT_EQ(form->recentFiles(), QStringList({path("b.htm"), path("a.htm"), "", ""}));
+}
+
+TEST_F(Documents, CancellingOpenClosesTheReceivingWindow)
+{
+    fake.answerOpenFile(path("x.htm")).answerMessage(IdOk); // missing: says why, keeps no name
+    Trigger("mnuOpen");
+    ASSERT_EQ(fake.messages().size(), 1);
+    EXPECT_TRUE(fake.messages()[0].text.startsWith("Cannot open " + path("x.htm")));
+    EXPECT_TRUE(active().fileName.isEmpty());
+    fake.cancelNextFileDialog();
+    Trigger("mnuOpen");
+    EXPECT_TRUE(registry().openWindows().isEmpty());
+}
+
+TEST_F(Documents, TypingSetsTheFlagMovingDoesNot)
+{
+    AnswerTitleDialog(std::nullopt);
+    Trigger("mnuNew");
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ScintillaTextControl* text = active().textbox();
+    text->setFocus();
+    const int n = active().number();
+    QTest::keyClick(text, Qt::Key_Right);
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_FALSE(registry().changed(n));
+    QTest::keyClick(text, Qt::Key_A);
+    EXPECT_TRUE(registry().changed(n));
+    registry().setChanged(n, false);
+    QTest::keyClick(text, Qt::Key_Delete);
+    EXPECT_TRUE(registry().changed(n));
+    registry().setChanged(n, false);
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_TRUE(registry().changed(n));
+}
+
+TEST_F(Documents, SaveAsOverwriteQuestion)
+{
+    WriteFile("old.htm", "old");
+    Masterform& doc = ChangedDocument("new");
+    // Cancel: nothing written, no file name, caption unchanged.
+    fake.answerSaveFile(path("old.htm")).answerMessage(IdCancel);
+    Trigger("mnuSaveas");
+    EXPECT_EQ(fake.messages()[0].text, "File already exists.  OK to over-write existing file?");
+    EXPECT_EQ(fake.messages()[0].style, 49);
+    EXPECT_EQ(fake.messages()[0].title, "Please Note");
+    EXPECT_EQ(ReadFile("old.htm"), "old");
+    EXPECT_TRUE(doc.fileName.isEmpty());
+    EXPECT_EQ(doc.windowTitle(), "Untitled");
+    EXPECT_TRUE(registry().changed(doc.number()));
+    // OK: written with its closing line break.
+    fake.answerSaveFile(path("old.htm")).answerMessage(IdOk);
+    Trigger("mnuSaveas");
+    EXPECT_EQ(ReadFile("old.htm"), "new\r\n");
+    EXPECT_EQ(doc.windowTitle(), path("old.htm") + "   ");
+    EXPECT_FALSE(registry().changed(doc.number()));
+    EXPECT_EQ(form->recentFiles()[0], path("old.htm"));
+    // Save then writes without asking.
+    doc.textbox()->setText("newer");
+    Trigger("mnuSave");
+    EXPECT_EQ(ReadFile("old.htm"), "newer\r\n");
+    EXPECT_EQ(fake.fileDialogs().size(), 2);
+}
+
+TEST_F(Documents, SaveAsToAFolderThatDoesNotExist)
+{
+    Masterform& doc = ChangedDocument("text");
+    const QString bad = path("no/such/folder/x.htm");
+    fake.answerSaveFile(bad).answerMessage(IdOk);
+    Trigger("mnuSaveas");
+    ASSERT_EQ(fake.messages().size(), 1);
+    EXPECT_EQ(fake.messages()[0].text, bad + " is not a valid file name.  Please enter correct file name.");
+    EXPECT_EQ(fake.messages()[0].style, 0);
+    EXPECT_EQ(fake.messages()[0].title, "Corvel Win95 ");
+    EXPECT_TRUE(doc.fileName.isEmpty());
+    EXPECT_TRUE(registry().changed(doc.number()));
+    EXPECT_EQ(doc.textbox()->text(), "text");
+}
+
+TEST_F(Documents, ClosePromptYesNoCancel)
+{
+    const QString prompt = "Do you want to save\r\nchanges to document\r\n";
+    // Cancel keeps the window.
+    Masterform& doc = ChangedDocument("x");
+    fake.answerMessage(IdCancel);
+    Trigger("mnuCloseForm");
+    EXPECT_EQ(fake.messages()[0].text, prompt);
+    EXPECT_EQ(fake.messages()[0].style, 35);
+    EXPECT_EQ(registry().openWindows().size(), 1);
+    // Yes with a cancelled Save As keeps it too.
+    fake.answerMessage(IdYes).cancelNextFileDialog();
+    Trigger("mnuCloseForm");
+    EXPECT_EQ(registry().openWindows().size(), 1);
+    // Yes and a name: saved and closed.
+    fake.answerMessage(IdYes).answerSaveFile(path("kept.htm"));
+    const int number = doc.number();
+    Trigger("mnuCloseForm");
+    EXPECT_EQ(ReadFile("kept.htm"), "x\r\n");
+    EXPECT_TRUE(registry().openWindows().isEmpty());
+    EXPECT_FALSE(registry().changed(number));
+    // No: closed, changes lost, the flag stays 1.
+    Masterform& other = ChangedDocument("y");
+    const int otherNumber = other.number();
+    fake.answerMessage(IdNo);
+    Trigger("mnuCloseForm");
+    EXPECT_TRUE(registry().openWindows().isEmpty());
+    EXPECT_TRUE(registry().changed(otherNumber));
+    // The lookup then makes an empty "Untitled" window in that slot.
+    EXPECT_EQ(registry().activeDoc(), otherNumber);
+    Masterform& again = active();
+    EXPECT_EQ(again.number(), otherNumber);
+    EXPECT_EQ(again.windowTitle(), "Untitled");
+    EXPECT_EQ(again.textbox()->length(), 0);
+}
+
+TEST_F(Documents, ExitAsksOnlyAboutTheActiveDocumentAndKeepsTheStoredList)
+{
+    WriteFile("a.htm", "a");
+    fake.setStoredSetting("LastFile", "File1", "/stored/first.htm");
+    ChangedDocument("other changes");
+    fake.answerOpenFile(path("a.htm"));
+    Trigger("mnuOpen"); // unchanged and active
+    Trigger("mnuExit");
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(fake.messages().isEmpty());
+    EXPECT_EQ(fake.storedSetting("LastFile", "File1"), "/stored/first.htm");
+}
+
+TEST_F(Documents, ExitStaysWhenTheSaveIsCancelled)
+{
+    ChangedDocument("x");
+    fake.answerMessage(IdCancel);
+    Trigger("mnuExit");
+    EXPECT_FALSE(ended);
+    fake.answerMessage(IdYes).cancelNextFileDialog();
+    Trigger("mnuExit");
+    EXPECT_FALSE(ended);
+    fake.answerMessage(IdNo);
+    Trigger("mnuExit");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Documents, ClosingTheMainWindowAsksForEachAndStoresTheList)
+{
+    WriteFile("a.htm", "a");
+    fake.answerOpenFile(path("a.htm"));
+    Trigger("mnuOpen");
+    ChangedDocument("one");
+    ChangedDocument("two");
+    // Cancel at the second prompt: the first window is already closed.
+    fake.answerMessage(IdNo).answerMessage(IdCancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(registry().openWindows().size(), 1);
+    EXPECT_FALSE(fake.storedSetting("LastFile", "File1").has_value());
+    fake.answerMessage(IdNo);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(fake.storedSetting("LastFile", "File1"), path("a.htm"));
+    EXPECT_EQ(fake.storedSetting("LastFile", "File2"), "");
+}
+
+TEST_F(Documents, RecentItems)
+{
+    WriteFile("r.htm", "recent");
+    form->setRecentFiles({path("gone.htm"), path("r.htm"), "", ""});
+    // A file that exists is read; the list keeps its order.
+    Trigger("mnuLastFile1");
+    EXPECT_EQ(active().textbox()->text(), "recent");
+    EXPECT_EQ(active().fileName, path("r.htm"));
+    EXPECT_EQ(form->recentFiles()[0], path("gone.htm"));
+    // A missing file: an empty window that will save to that path.
+    Trigger("mnuLastFile0");
+    EXPECT_EQ(active().textbox()->length(), 0);
+    EXPECT_EQ(active().fileName, path("gone.htm"));
+    EXPECT_EQ(active().windowTitle(), path("gone.htm") + "   ");
+    // An empty item: no file name, a caption of three spaces (same window: still empty).
+    Trigger("mnuLastFile2");
+    EXPECT_EQ(active().fileName, "");
+    EXPECT_EQ(active().windowTitle(), "   ");
+    // A folder in the list cannot be read: said, and not taken as the file name.
+    form->setRecentFiles({dir.path(), "", "", ""});
+    fake.answerMessage(IdOk);
+    Trigger("mnuLastFile0");
+    ASSERT_EQ(fake.messages().size(), 1);
+    EXPECT_TRUE(active().fileName.isEmpty());
+}
+
+TEST_F(Documents, UnencodableCharacterOffersUtf8)
+{
+    WriteFile("latin.htm", "caf\xE9\n");
+    fake.answerOpenFile(path("latin.htm"));
+    Trigger("mnuOpen");
+    EXPECT_EQ(active().textbox()->text(), QString::fromUtf8("caf\xC3\xA9\r\n"));
+    active().textbox()->setSelStart(0);
+    active().textbox()->setSelText(QString::fromUtf8("\xE2\x98\x83"));
+    // Declined: nothing written.
+    fake.answerMessage(IdCancel);
+    Trigger("mnuSave");
+    EXPECT_EQ(ReadFile("latin.htm"), "caf\xE9\n");
+    // Accepted: written as UTF-8 with the file's own line breaks.
+    fake.answerMessage(IdOk);
+    Trigger("mnuSave");
+    EXPECT_EQ(ReadFile("latin.htm"), "\xE2\x98\x83" "caf\xC3\xA9\n\n");
+}
+
+TEST_F(Documents, FontsChangesOnlyTheActiveDocumentAndIsStored)
+{
+    ChangedDocument("a");
+    Masterform& first = active();
+    ChangedDocument("b");
+    fake.cancelNextFont();
+    Trigger("mnuFonts");
+    EXPECT_EQ(form->values().editorFontName, "Arial");
+    EXPECT_TRUE(fake.settingWrites().isEmpty());
+    fake.answerFont({"Liberation Mono", 12.5, true});
+    Trigger("mnuFonts");
+    EXPECT_EQ(fake.fontDialogs()[1], (FontChoice{"Arial", 10.0, false}));
+    EXPECT_EQ(form->values().editorFontBold, -1);
+    EXPECT_EQ(fake.storedSetting("Fonts", "Size"), "12.5");
+    EXPECT_EQ(fake.storedSetting("Fonts", "Bold"), "-1");
+    EXPECT_EQ(active().textbox()->lexer()->font(0).family(), "Liberation Mono");
+    EXPECT_TRUE(active().textbox()->lexer()->font(0).bold());
+    EXPECT_NE(first.textbox()->lexer()->font(0).family(), "Liberation Mono");
+}
+
+} // namespace
+} // namespace corvel
