@@ -65,8 +65,15 @@ MDIForm1::MDIForm1(Services& services, const QString& programFilePath, QWidget* 
     layout->addWidget(picture3_);
     setCentralWidget(central);
 
-    // 8. Caption.
+    // 8. Caption. While a child window is active its caption follows, as a
+    // multi-document window shows its maximized child: the window list of the
+    // desktop then names the document being edited.
     setWindowTitle(values_.versionText);
+    connect(workspace_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        if (w)
+            connect(w, &QWidget::windowTitleChanged, this, &MDIForm1::updateCaption, Qt::UniqueConnection);
+        updateCaption();
+    });
     // 9. Menus (the toolbar buttons live in the toolbar strip).
     buildMenus();
     wireShellCommands();
@@ -95,6 +102,14 @@ void MDIForm1::closeEvent(QCloseEvent* event)
     if (help_)
         help_->close();
     QCoreApplication::quit();
+}
+
+void MDIForm1::updateCaption()
+{
+    const QMdiSubWindow* active = workspace_->currentSubWindow();
+    const QString child = active ? active->windowTitle().trimmed() : QString();
+    setWindowTitle(child.isEmpty() ? values_.versionText
+                                   : values_.versionText + QStringLiteral(" - [") + child + u']');
 }
 
 void MDIForm1::enableItem(const QString& name)

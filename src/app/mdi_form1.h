@@ -89,6 +89,7 @@ private:
     void buildMenus();
     void wireShellCommands();
     void fillWindowList(QMenu* menu);
+    void updateCaption();
 
     Services& services_;
     ProgramValues values_;

@@ -2,7 +2,7 @@
 
 #include "app/mdi_form1.h"
 #include "app/settings.h"
-#include "document/document_file.h"
+#include "document/document_io.h"
 #include "document/document_registry.h"
 #include "document/file_paths.h"
 #include "document/inputform2.h"
@@ -133,14 +133,14 @@ void DocumentCommands::afterLoad(Masterform& doc, const QString& path)
 
 bool DocumentCommands::load(Masterform& doc, const QString& path, bool report)
 {
-    QByteArray bytes;
-    const ReadResult r = ReadDocumentFile(path, [&](QByteArrayView piece) { bytes.append(piece.data(), piece.size()); });
+    // Only an empty document is ever read into, so a failed read leaves it
+    // as it was.
+    const ReadResult r = LoadDocument(path, *doc.textbox());
     if (!r.ok) {
         if (report)
             services_.messageBox(QStringLiteral("Cannot open %1\r\n%2").arg(path, r.error), MbIconExclamation);
         return false;
     }
-    doc.textbox()->loadUtf8(bytes);
     doc.format = r.format;
     doc.fileName = path;
     return true;
@@ -173,7 +173,7 @@ void DocumentCommands::openRecent(int k)
 DocumentCommands::WriteOutcome DocumentCommands::write(Masterform& doc, const QString& path)
 {
     for (;;) {
-        const WriteResult r = WriteDocumentFile(path, doc.textbox()->utf8View(), doc.format);
+        const WriteResult r = SaveDocumentText(path, *doc.textbox(), doc.format);
         if (r.status != WriteStatus::Unencodable)
             return {r.status, r.error};
         const int answer = services_.messageBox(

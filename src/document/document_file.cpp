@@ -40,7 +40,8 @@ bool ForEachChunk(QFile& file, const std::function<void(QByteArrayView)>& each, 
 
 } // namespace
 
-ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteArrayView)>& sink)
+ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteArrayView)>& sink,
+                            const std::function<void(qint64)>& reserve)
 {
     ReadResult result;
     struct stat st;
@@ -65,6 +66,8 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
     if (!ForEachChunk(file, [&](QByteArrayView chunk) { detector.feed(chunk); }, result.error))
         return result;
     result.format = detector.result();
+    if (reserve)
+        reserve(detector.documentSize(qint64(st.st_size)));
 
     // Second pass: hand over the document bytes in pieces ending at a line
     // break, so no piece splits a character or a CR LF pair.

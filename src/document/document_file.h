@@ -26,8 +26,10 @@ struct ReadResult {
     FileFormat format;  // the file's own encoding and line breaks
 };
 
-// Reads `path` and feeds its document bytes to `sink`.
-ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteArrayView)>& sink);
+// Reads `path` and feeds its document bytes to `sink`. `reserve`, when given,
+// is told once, before the first piece, how many bytes to expect.
+ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteArrayView)>& sink,
+                            const std::function<void(qint64)>& reserve = {});
 
 enum class WriteStatus {
     Ok,

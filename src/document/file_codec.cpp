@@ -24,6 +24,26 @@ qsizetype AsciiPrefix(const unsigned char* p, qsizetype n)
     return i;
 }
 
+// Index of the first CR or LF in [p, p+n), or n. Eight bytes at a time: a
+// line of text is mostly other bytes.
+qsizetype FindLineBreak(const char* p, qsizetype n)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        const quint64 lf = w ^ (ones * '\n');
+        const quint64 cr = w ^ (ones * '\r');
+        if (((lf - ones) & ~lf & highs) | ((cr - ones) & ~cr & highs))
+            break;
+    }
+    while (i < n && p[i] != '\n' && p[i] != '\r')
+        ++i;
+    return i;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -44,22 +64,34 @@ void FormatDetector::feed(QByteArrayView chunk)
 
 void FormatDetector::countBreaks(const unsigned char* p, qsizetype n)
 {
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned char c = p[i];
-        if (c > '\r' && !pendingCr_)
-            continue;
-        if (pendingCr_) {
-            pendingCr_ = false;
-            if (c == '\n') {
-                ++crlf_;
-                continue;
-            }
+    const char* text = reinterpret_cast<const char*>(p);
+    qsizetype i = 0;
+    if (pendingCr_ && n > 0) {
+        pendingCr_ = false;
+        if (text[0] == '\n') {
+            ++crlf_;
+            i = 1;
+        } else {
             ++cr_;
         }
-        if (c == '\r')
-            pendingCr_ = true;
-        else if (c == '\n')
+    }
+    while (i < n) {
+        i += FindLineBreak(text + i, n - i);
+        if (i == n)
+            break;
+        if (text[i] == '\n') {
             ++lf_;
+            ++i;
+        } else if (i + 1 == n) {
+            pendingCr_ = true; // the next piece decides
+            ++i;
+        } else if (text[i + 1] == '\n') {
+            ++crlf_;
+            i += 2;
+        } else {
+            ++cr_;
+            ++i;
+        }
     }
 }
 
@@ -119,6 +151,18 @@ FileFormat FormatDetector::result() const
     return f;
 }
 
+qint64 FormatDetector::documentSize(qint64 fileSize) const
+{
+    // Each lone LF or CR gains a byte as CR LF.
+    const qint64 breaks = lf_ + cr_ + (pendingCr_ ? 1 : 0);
+    const FileFormat f = result();
+    if (f.encoding == TextEncoding::Utf8Bom)
+        return fileSize - 3 + breaks;
+    if (f.encoding == TextEncoding::Utf8)
+        return fileSize + breaks;
+    return fileSize + fileSize / 8 + breaks;
+}
+
 // ---------------------------------------------------------------------------
 
 DocumentDecoder::DocumentDecoder(TextEncoding encoding)
@@ -138,28 +182,27 @@ void DocumentDecoder::appendBreaksNormalised(const char* p, qsizetype n, QByteAr
         if (p[0] == '\n')
             i = runStart = 1;
     }
-    for (; i < n; ++i) {
-        const char c = p[i];
-        if (c == '\r') {
-            if (i + 1 < n) {
-                if (p[i + 1] == '\n') {
-                    ++i;
-                    continue;
-                }
-                out.append(p + runStart, i - runStart);
-                out.append("\r\n", 2);
-                runStart = i + 1;
-            } else {
-                // A CR at the end of the chunk: the next chunk decides.
+    while (i < n) {
+        i += FindLineBreak(p + i, n - i);
+        if (i == n)
+            break;
+        if (p[i] == '\r') {
+            if (i + 1 == n) {
+                // A CR at the end of the piece: the next piece decides.
                 out.append(p + runStart, i - runStart);
                 pendingCr_ = true;
                 runStart = n;
+                break;
             }
-        } else if (c == '\n') {
-            out.append(p + runStart, i - runStart);
-            out.append("\r\n", 2);
-            runStart = i + 1;
+            if (p[i + 1] == '\n') {
+                i += 2;
+                continue;
+            }
         }
+        // A lone CR or LF becomes CR LF.
+        out.append(p + runStart, i - runStart);
+        out.append("\r\n", 2);
+        runStart = ++i;
     }
     out.append(p + runStart, n - runStart);
 }

@@ -36,6 +36,9 @@ class FormatDetector {
 public:
     void feed(QByteArrayView chunk);
     FileFormat result() const;
+    // How many document bytes a file of `fileSize` bytes gives, from what was
+    // fed: exact for UTF-8, an estimate for Windows-1252.
+    qint64 documentSize(qint64 fileSize) const;
 
 private:
     void countBreaks(const unsigned char* p, qsizetype n);

@@ -150,12 +150,43 @@ void ScintillaTextControl::loadUtf8(const QByteArray& bytes)
 // the document at its save point.
 void ScintillaTextControl::loadBytes(const char* data, qsizetype size)
 {
+    beginLoad();
+    appendLoad(QByteArrayView(data, size));
+    endLoad();
+}
+
+// The code-unit index is built once after the load: keeping it up to date
+// piece by piece costs more than counting the whole document once.
+void ScintillaTextControl::beginLoad()
+{
     SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(Sci::SCI_CLEARALL);
-    // No SCI_ALLOCATE first: reserving exactly the size makes the insertion
-    // grow the buffer once more, and the document then costs twice the memory.
-    if (size > 0)
-        SendScintilla(Sci::SCI_APPENDTEXT, static_cast<uintptr_t>(size), data);
+    if (!loading_) {
+        SendScintilla(Sci::SCI_RELEASELINECHARACTERINDEX, kUtf16);
+        loading_ = true;
+    }
+}
+
+// A little more than asked: room for exactly the size would make the last
+// piece grow the buffer once more, and the document then costs twice the memory.
+void ScintillaTextControl::reserveLoad(qint64 bytes)
+{
+    if (bytes > 0)
+        SendScintilla(Sci::SCI_ALLOCATE, static_cast<unsigned long>(bytes + 4096));
+}
+
+void ScintillaTextControl::appendLoad(QByteArrayView bytes)
+{
+    if (!bytes.isEmpty())
+        SendScintilla(Sci::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
+}
+
+void ScintillaTextControl::endLoad()
+{
+    if (loading_) {
+        SendScintilla(Sci::SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
+        loading_ = false;
+    }
     SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     SendScintilla(Sci::SCI_SETSAVEPOINT);

@@ -56,6 +56,17 @@ public:
     // but without a round trip through QString.
     void loadUtf8(const QByteArray& bytes);
 
+    // The same load in pieces, so a large file is never held whole twice:
+    // beginLoad() empties the document, appendLoad() adds UTF-8 bytes with
+    // CR LF line breaks (a piece should end at a line break), endLoad()
+    // leaves no undo step, the caret at the start and the save point set.
+    void beginLoad();
+    // Makes room for `bytes` more bytes at once, so pieces that follow do not
+    // make the document grow (and copy itself) again and again.
+    void reserveLoad(qint64 bytes);
+    void appendLoad(QByteArrayView bytes);
+    void endLoad();
+
     // Gives every style of the HTML lexer, and the default style, this font on
     // a white background.
     void applyEditorFont(const QString& name, double pointSize, bool bold);
@@ -72,6 +83,7 @@ private:
     void replaceSelectionBytes(const QByteArray& bytes);
 
     QsciLexerHTML* lexer_ = nullptr;
+    bool loading_ = false; // between beginLoad() and endLoad()
 };
 
 } // namespace corvel

@@ -1,0 +1,123 @@
+// Opening and saving HTML files of 1 to 100 MB through the real load and save
+// paths: reading and decoding the file, loading it into the document control,
+// encoding the text and writing it atomically. Time must grow linearly with
+// the size. Peak memory (VmHWM) is per process: run one size at a time
+// (--benchmark_filter=/100) to read the peak of that size.
+
+#include "document/document_io.h"
+#include "document/scintilla_text_control.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using namespace corvel;
+
+constexpr int64_t kMB = 1024 * 1024;
+
+double ProcStatusMB(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+QTemporaryDir& Folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// An HTML file of `size` bytes with LF line breaks and some non-ASCII text,
+// written once per size.
+QString HtmlFile(int64_t size)
+{
+    const QString path = Folder().filePath(QStringLiteral("page-%1.htm").arg(size));
+    if (QFile::exists(path))
+        return path;
+    const QByteArray block =
+        "<h2><a name=\"s\">Section</a></h2>\n"
+        "<p>Paragraph with <b>bold</b>, <i>italic</i> and a <a href=\"page.htm\">link</a> to the\n"
+        "next page. Caf\xC3\xA9 cr\xC3\xA8me, na\xC3\xAFve fa\xC3\xA7" "ade, 5 \xE2\x82\xAC &amp; more \xF0\x9F\x98\x80.</p>\n"
+        "<table border=1><tr><td>1</td><td align=right>\xE6\x97\xA5\xE6\x9C\xAC</td></tr></table>\n";
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray chunk;
+    while (chunk.size() < kMB)
+        chunk += block;
+    int64_t written = 0;
+    while (written + chunk.size() <= size) {
+        file.write(chunk);
+        written += chunk.size();
+    }
+    file.write(QByteArray(size - written, 'x'));
+    return path;
+}
+
+void Report(benchmark::State& state, int64_t size)
+{
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["peak_MB"] = ProcStatusMB("VmHWM");
+    state.counters["rss_MB"] = ProcStatusMB("VmRSS");
+}
+
+void BM_Open(benchmark::State& state)
+{
+    const int64_t size = state.range(0) * kMB;
+    const QString path = HtmlFile(size);
+    for (auto _ : state) {
+        auto text = std::make_unique<ScintillaTextControl>();
+        const ReadResult r = LoadDocument(path, *text);
+        if (!r.ok)
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(text->length());
+        state.PauseTiming();
+        text.reset();
+        state.ResumeTiming();
+    }
+    Report(state, size);
+}
+
+void BM_Save(benchmark::State& state)
+{
+    const int64_t size = state.range(0) * kMB;
+    const QString path = HtmlFile(size);
+    ScintillaTextControl text;
+    const ReadResult r = LoadDocument(path, text);
+    const QString target = Folder().filePath(QStringLiteral("saved.htm"));
+    for (auto _ : state) {
+        if (!SaveDocumentText(target, text, r.format).ok())
+            state.SkipWithError("write failed");
+    }
+    Report(state, size);
+}
+
+BENCHMARK(BM_Open)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Save)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The first control pays for font set-up; keep that out of the figures.
+    delete new ScintillaTextControl;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
