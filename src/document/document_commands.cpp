@@ -95,7 +95,7 @@ void DocumentCommands::open()
     // The dialog's name box starts with the pattern of HTML files; the
     // document's own file name is only replaced by a chosen path.
     const std::optional<QString> chosen =
-        services_.openFileName({kOpenFilter, doc.dialogFolder, kOpenPattern, QString()});
+        services_.openFileName({kOpenFilter, doc.dialogFolder, kOpenPattern, QStringLiteral("Open")});
     if (!chosen) {
         doc.close();
         return;
@@ -209,7 +209,7 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(Masterform& doc)
         doc.dialogFolder = FirstNonEmpty(folders.lastDocFolder, folders.lastOpenFolder, doc.dialogFolder);
 
     const std::optional<QString> chosen =
-        services_.saveFileName({kSaveFilter, doc.dialogFolder, doc.fileName, QString()});
+        services_.saveFileName({kSaveFilter, doc.dialogFolder, doc.fileName, QStringLiteral("Save As")});
     if (!chosen)
         return SaveResult::Cancelled;
     const QString path = *chosen;
