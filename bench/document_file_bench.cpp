@@ -4,6 +4,7 @@
 // the size. Peak memory (VmHWM) is per process: run one size at a time
 // (--benchmark_filter=/100) to read the peak of that size.
 
+#include "bench_memory.h"
 #include "document/document_io.h"
 #include "document/scintilla_text_control.h"
 
@@ -21,18 +22,6 @@ namespace {
 using namespace corvel;
 
 constexpr int64_t kMB = 1024 * 1024;
-
-double ProcStatusMB(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 QTemporaryDir& Folder()
 {
@@ -69,8 +58,7 @@ QString HtmlFile(int64_t size)
 void Report(benchmark::State& state, int64_t size)
 {
     state.SetBytesProcessed(state.iterations() * size);
-    state.counters["peak_MB"] = ProcStatusMB("VmHWM");
-    state.counters["rss_MB"] = ProcStatusMB("VmRSS");
+    bench::ReportMemory(state);
 }
 
 void BM_Open(benchmark::State& state)

@@ -7,6 +7,7 @@
 // resident memory (VmRSS), in MB. Loading also reports what one control
 // holding the document adds to the resident memory (control_MB).
 
+#include "bench_memory.h"
 #include "document/scintilla_text_control.h"
 
 #include <benchmark/benchmark.h>
@@ -27,24 +28,8 @@ using corvel::ScintillaTextControl;
 constexpr int64_t kKB = 1024;
 constexpr int64_t kMB = 1024 * 1024;
 
-// A value from /proc/self/status, in MB ("VmHWM", "VmRSS").
-double ProcStatusMB(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-void ReportMemory(benchmark::State& state)
-{
-    state.counters["peak_MB"] = ProcStatusMB("VmHWM");
-    state.counters["rss_MB"] = ProcStatusMB("VmRSS");
-}
+using corvel::bench::ProcStatusMB;
+using corvel::bench::ReportMemory;
 
 // Hand-written-looking HTML of about `bytes` UTF-8 bytes: CR LF lines, tags,
 // attributes, comments, accented Latin text, the euro sign, CJK, and now and
