@@ -44,14 +44,14 @@ QString HtmlFile(int64_t size)
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     QByteArray chunk;
-    while (chunk.size() < kMB)
+    while (chunk.size() < 64 * 1024)
         chunk += block;
     int64_t written = 0;
     while (written + chunk.size() <= size) {
         file.write(chunk);
         written += chunk.size();
     }
-    file.write(QByteArray(size - written, 'x'));
+    file.write(QByteArray(size - written, '\n'));
     return path;
 }
 
