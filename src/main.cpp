@@ -3,10 +3,52 @@
 #include "platform/qt_services.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QPainter>
 #include <QPixmap>
 
+#include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace {
+
+// A large document lives in a few blocks of hundreds of megabytes, and on
+// ordinary 4 KB pages most of the time of opening it goes to faulting those
+// pages in. glibc backs large blocks with transparent huge pages when its
+// "hugetlb" tunable is on, which must be set before the program starts: so
+// the program starts itself once more with it set. Programs the editor starts
+// later do not inherit it.
+void RestartWithHugePages(char** argv)
+{
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (std::getenv("CORVEL_RESTARTED")) {
+        unsetenv("CORVEL_RESTARTED");
+        const char* before = std::getenv("CORVEL_TUNABLES_BEFORE");
+        if (before && *before)
+            setenv("GLIBC_TUNABLES", before, 1);
+        else
+            unsetenv("GLIBC_TUNABLES");
+        unsetenv("CORVEL_TUNABLES_BEFORE");
+        return;
+    }
+    if (tunables && std::strstr(tunables, "glibc.malloc.hugetlb"))
+        return;
+    QByteArray value = tunables && *tunables ? QByteArray(tunables) + ':' : QByteArray();
+    value += "glibc.malloc.hugetlb=1";
+    setenv("CORVEL_TUNABLES_BEFORE", tunables ? tunables : "", 1);
+    setenv("CORVEL_RESTARTED", "1", 1);
+    setenv("GLIBC_TUNABLES", value.constData(), 1);
+    execv("/proc/self/exe", argv);
+    // Could not restart: go on as we are.
+    unsetenv("CORVEL_RESTARTED");
+    unsetenv("CORVEL_TUNABLES_BEFORE");
+    if (tunables)
+        setenv("GLIBC_TUNABLES", tunables, 1);
+    else
+        unsetenv("GLIBC_TUNABLES");
+}
 
 // The program's icon: angle brackets on a rounded square.
 QIcon AppIcon()
@@ -31,6 +73,7 @@ QIcon AppIcon()
 
 int main(int argc, char** argv)
 {
+    RestartWithHugePages(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvel"));
     QApplication::setOrganizationName(QStringLiteral("Corvel"));
