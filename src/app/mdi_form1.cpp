@@ -1,5 +1,6 @@
 #include "app/mdi_form1.h"
 
+#include "app/features.h"
 #include "app/help_window.h"
 #include "app/menu_table.h"
 #include "app/settings.h"
@@ -90,6 +91,7 @@ MDIForm1::MDIForm1(Services& services, const QString& programFilePath, QWidget* 
         QCoreApplication::quit();
     };
     documentCommands_ = new DocumentCommands(*this);
+    InstallFeatures(*this);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event)

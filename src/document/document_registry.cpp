@@ -72,6 +72,11 @@ Masterform& DocumentRegistry::active()
     return createWindow(activeDoc_, QStringLiteral("Untitled"));
 }
 
+Masterform* DocumentRegistry::documentInFront() const
+{
+    return qobject_cast<Masterform*>(workspace_.currentSubWindow());
+}
+
 void DocumentRegistry::applyEditorFont(Masterform& window) const
 {
     window.textbox()->applyEditorFont(values_.editorFontName, values_.editorFontSize, values_.editorFontBold != 0);

@@ -44,6 +44,11 @@ public:
     // empty "Untitled" window is made in that slot first.
     Masterform& active();
 
+    // The document window in front among the main window's child windows;
+    // null when no child window is open or the one in front is no document
+    // window. Commands that must not make a window use this instead of active().
+    Masterform* documentInFront() const;
+
     // The editor font of the program-wide values on this window's text.
     void applyEditorFont(Masterform& window) const;
 

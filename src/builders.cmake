@@ -1,0 +1,5 @@
+# Sources of this feature: LOGIC_SOURCES go to corvel_logic (QtCore only),
+# UI_SOURCES to corvel_ui.
+list(APPEND LOGIC_SOURCES)
+list(APPEND UI_SOURCES
+  src/builders/table_commands.cpp)
