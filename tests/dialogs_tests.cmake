@@ -1,1 +1,4 @@
 # Tests of this feature: append to LOGIC_TEST_SOURCES, UI_TEST_SOURCES and E2E_TESTS.
+list(APPEND LOGIC_TEST_SOURCES
+  logic/dialogs_body_tag_test.cpp
+  logic/dialogs_markup_test.cpp)
