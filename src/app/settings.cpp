@@ -53,6 +53,19 @@ const std::vector<SettingRow>& SettingRows()
         {kLastFile, "File3", "", Recent(2)},
         {kLastFile, "File4", "", Recent(3)},
         {"Popup", "Popup", "0", [](ProgramValues& v, const QString& s) { v.popupEnabled = StoredInteger(s); }},
+        // Examples in the link dialogs' prompts: a blank one would read "for example: ."
+        {"Defaults", "ExampleWebAddress", "", [](ProgramValues& v, const QString& s) {
+             v.exampleWebAddress = s.trimmed().isEmpty() ? kDefaultExampleWebAddress : s.trimmed();
+         }},
+        {"Defaults", "ExampleEmail", "", [](ProgramValues& v, const QString& s) {
+             v.exampleEmail = s.trimmed().isEmpty() ? kDefaultExampleEmail : s.trimmed();
+         }},
+        {"Defaults", "SignatureAddress", kDefaultSignatureAddress,
+         [](ProgramValues& v, const QString& s) { v.signatureAddress = s; }},
+        // A blank address would give a link to nowhere: the default stands in.
+        {"Defaults", "HomePage", "", [](ProgramValues& v, const QString& s) {
+             v.homePage = s.trimmed().isEmpty() ? kDefaultHomePage : s.trimmed();
+         }},
     };
     return rows;
 }
