@@ -7,3 +7,5 @@ list(APPEND LOGIC_TEST_SOURCES
   logic/markup_wrap_test.cpp)
 list(APPEND UI_TEST_SOURCES
   ui/markup_commands_test.cpp)
+list(APPEND E2E_TESTS
+  markup_keys)

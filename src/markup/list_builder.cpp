@@ -25,7 +25,8 @@ QString ListText(QStringView lines, QStringView open, QStringView close)
     const QStringView item = u"<LI> ";
     const QStringView lineBreak = u"\r\n";
     QString out;
-    out.reserve(open.size() + close.size() + 10 + lines.size() + lines.size() / 4);
+    // Room for an item mark on every line at once.
+    out.reserve(open.size() + close.size() + 10 + lines.size() + (lines.count(u'\r') + 1) * item.size());
     out.append(u'<').append(open).append(QStringView(u"> ")).append(lineBreak);
     const qsizetype end = lines.size();
     qsizetype pos = 0;

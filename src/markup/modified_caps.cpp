@@ -42,8 +42,9 @@ QString ModifiedCapsText(QStringView selected, int index)
 
     const QString upper = selected.toString().toUpper();
     const QStringView r(upper);
+    // Room for every group at once: one per space at the most, plus the last.
     QString out;
-    out.reserve(upper.size() * 2 + 64);
+    out.reserve(upper.size() + (r.count(u' ') + 1) * (big.size() + small.size() + close.size()));
 
     // [pos, end) is what is left of the text. Each word is found once and
     // the ends are trimmed in place, so the whole costs one pass.
