@@ -1,5 +1,12 @@
 # Sources of this feature: LOGIC_SOURCES go to corvel_logic (QtCore only),
 # UI_SOURCES to corvel_ui.
-list(APPEND LOGIC_SOURCES)
+list(APPEND LOGIC_SOURCES
+  src/builders/leading_number.cpp
+  src/builders/spreadsheet_paste.cpp
+  src/builders/table_grid.cpp
+  src/builders/table_reader.cpp
+  src/builders/table_writer.cpp)
 list(APPEND UI_SOURCES
-  src/builders/table_commands.cpp)
+  src/builders/table_commands.cpp
+  src/builders/table_grid_model.cpp
+  src/builders/tableform.cpp)

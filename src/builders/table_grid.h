@@ -1,0 +1,125 @@
+// The table builder's grid as plain data: the cell texts row by row, the
+// current cell, one alignment per column and the table attributes as the
+// lists show them. The reader, the writer and the spreadsheet paste work on
+// it; the Table Builder window only shows it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace corvel {
+
+class Services;
+
+enum class ColumnAlignment { Left, Right, Center };
+
+// The table attributes: the texts of the lists exactly as shown or typed, and
+// the Centered check box.
+struct TableAttributes {
+    QString columns = QStringLiteral("4");       // Collist
+    QString width = QStringLiteral("Default");   // Widthlist
+    QString border = QStringLiteral("Default");  // Borderlist
+    QString padding;                             // Paddinglist (the empty item)
+    QString spacing;                             // Spacinglist (the empty item)
+    bool centered = false;                       // Centeredcheck
+};
+
+class TableGrid {
+public:
+    static constexpr int kClearedRows = 24;
+    static constexpr int kClearedColumns = 4;
+    // Rows kept below the current one, so moving down never runs out of rows.
+    static constexpr int kRowsBelowCurrent = 5;
+    // The most columns a typed column count may ask for: more would only make
+    // the window unusable (every column narrower than a pixel).
+    static constexpr int kMaxColumns = 1000;
+
+    // 24 empty rows, 4 columns aligned left, current cell row 0 column 0.
+    TableGrid();
+
+    int rowCount() const { return int(rows_.size()); }
+    int columnCount() const { return columns_; }
+
+    // A cell's text; empty outside the grid.
+    QString cell(int row, int column) const;
+    // Sets a cell's text; a cell outside the grid is left alone.
+    void setCell(int row, int column, const QString& text);
+    // The texts of row `row`, one per column.
+    const QStringList& row(int row) const { return rows_.at(std::size_t(row)); }
+    // Puts `fields` into row `row` from column 0 on: fields beyond the column
+    // count are dropped, columns without a field are emptied.
+    void setRow(int row, const QStringList& fields);
+    bool rowIsEmpty(int row) const;
+
+    // Grows with empty rows at the end, or drops rows from the end (never
+    // fewer than one row).
+    void setRowCount(int count);
+    // Columns that remain keep their cells; removed columns drop theirs. New
+    // columns are empty and aligned left. Counts below 1 are ignored.
+    void setColumnCount(int count);
+    // Inserts rows at `index` (0 to row count), filled as setRow fills them;
+    // the rows from `index` on move down.
+    void insertRows(int index, const std::vector<QStringList>& rows);
+    void insertRow(int index, const QStringList& fields = {});
+    // Removes row `index`; the rows below move up. The last row is never
+    // removed: it is emptied instead.
+    void removeRow(int index);
+    // Empties every cell.
+    void clearCells();
+
+    // The current cell; setting it clamps to the grid.
+    int currentRow() const { return currentRow_; }
+    int currentColumn() const { return currentColumn_; }
+    void setCurrent(int row, int column);
+    QString currentText() const { return cell(currentRow_, currentColumn_); }
+
+    // How many rows must be added at the end so that five rows stand below the
+    // current one; growBelowCurrent adds them.
+    int rowsMissingBelowCurrent() const;
+    void growBelowCurrent();
+    // Where Tab in the cell editor goes: one column right, or column 0 of the
+    // next row from the last column (which exists while growBelowCurrent
+    // keeps rows below the current one).
+    void moveToNextCell();
+
+    ColumnAlignment alignment(int column) const;
+    void setAlignment(int column, ColumnAlignment alignment);
+
+    // Whether rows 0 to 3, columns 0 to 3 hold any text (clearing asks first).
+    bool cornerHasText() const;
+
+    TableAttributes attributes;
+
+private:
+    QStringList fitted(const QStringList& fields) const;
+
+    std::vector<QStringList> rows_;
+    int columns_ = kClearedColumns;
+    std::vector<ColumnAlignment> alignments_;
+    int currentRow_ = 0;
+    int currentColumn_ = 0;
+};
+
+// The number a column-count text asks for: a whole number from 1 to
+// TableGrid::kMaxColumns, blanks around it allowed; 0 for any other text.
+int ColumnCountFromText(const QString& text);
+
+// Applies attributes.columns to the grid: the column count becomes that
+// number and every column is aligned left again. A text that is not a whole
+// number of at least 1 (ColumnCountFromText) leaves the grid as it is and
+// gives false.
+bool ApplyColumnCount(TableGrid& grid);
+
+inline const QString kClearQuestion = QStringLiteral("OK to clear the screen?");
+inline const QString kClearTitle = QStringLiteral("Clear Screen");
+
+// Clears the grid: the current cell goes to row 0 column 0; when rows 0 to 3,
+// columns 0 to 3 hold text, asks "OK to clear the screen?" (Yes, No, Cancel),
+// and any answer but Yes ends here. Otherwise empties every cell, leaves 24
+// rows and 4 columns aligned left, and sets the attribute lists to their
+// defaults (the Centered box keeps its state). True when it cleared.
+bool ClearTableGrid(TableGrid& grid, Services& services);
+
+} // namespace corvel

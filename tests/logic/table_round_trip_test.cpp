@@ -1,0 +1,110 @@
+#include "builders/table_grid.h"
+#include "builders/table_reader.h"
+#include "builders/table_writer.h"
+#include "support/fake_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace corvel {
+namespace {
+
+TableGrid ReadBack(const QString& html)
+{
+    FakeServices fake;
+    TableGrid grid;
+    ReadSelectedTable(grid, fake, html);
+    return grid;
+}
+
+TEST(TableRoundTrip, WriteReadWriteGivesTheSameTable)
+{
+    TableGrid grid;
+    grid.attributes.columns = "3";
+    ApplyColumnCount(grid);
+    grid.setRow(0, {"Name", "Price", "Notes"});
+    grid.setRow(1, {"tea", "2.50", "hot <BR> sweet"});
+    grid.setRow(2, {"", "", "a\tb"});                  // a Tab inside a cell
+    grid.setRow(3, {"multi\r\nline", " ", "&amp; <"}); // a line break inside a cell
+    grid.setAlignment(1, ColumnAlignment::Right);
+    grid.setAlignment(2, ColumnAlignment::Center);
+    grid.attributes.width = "80%";
+    grid.attributes.border = "0";
+    grid.attributes.spacing = "3";
+    grid.attributes.padding = "12.5";
+    grid.attributes.centered = true;
+
+    const QString first = WriteTableHtml(grid).text;
+    const TableGrid back = ReadBack(first);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(back.row(r), grid.row(r)) << r;
+    EXPECT_TRUE(back.rowIsEmpty(4));
+    EXPECT_EQ(back.columnCount(), 3);
+    EXPECT_EQ(back.attributes.width, "80");
+    EXPECT_EQ(back.attributes.border, "0");
+    EXPECT_EQ(back.attributes.spacing, "3");
+    EXPECT_EQ(back.attributes.padding, "12.5");
+    EXPECT_TRUE(back.attributes.centered);
+    for (int c = 0; c < 3; ++c) // alignments are not read back
+        EXPECT_EQ(back.alignment(c), ColumnAlignment::Left);
+
+    TableGrid realigned = back;
+    realigned.setAlignment(1, ColumnAlignment::Right);
+    realigned.setAlignment(2, ColumnAlignment::Center);
+    EXPECT_EQ(WriteTableHtml(realigned).text, first);
+}
+
+TEST(TableRoundTrip, DefaultsComeBackAsWritten)
+{
+    TableGrid grid;
+    grid.setRow(0, {"a", "b", "c", "d"});
+    const QString first = WriteTableHtml(grid).text;
+    const TableGrid back = ReadBack(first);
+    // The default width is written as 50% and read as 50; both are written alike.
+    EXPECT_EQ(back.attributes.width, "50");
+    EXPECT_EQ(back.attributes.border, "0");
+    EXPECT_EQ(WriteTableHtml(back).text,
+              QString(first).replace("WIDTH=50% ", "WIDTH=\"50%\" "));
+}
+
+// Golden files: <name>.in.htm is a selection, <name>.expected.htm what OK
+// writes after reading it; a mismatch leaves the output in <name>.new.
+QString GoldenDir()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/table"));
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing " + path.toUtf8() + ">");
+}
+
+TEST(TableRoundTrip, GoldenFiles)
+{
+    const QDir dir(GoldenDir());
+    const QStringList inputs = dir.entryList({QStringLiteral("*.in.htm")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(inputs.isEmpty()) << GoldenDir().toStdString();
+    for (const QString& input : inputs) {
+        const QString name = input.chopped(int(qstrlen(".in.htm")));
+        SCOPED_TRACE(name.toStdString());
+        const QString selection = QString::fromUtf8(ReadBytes(dir.filePath(input)));
+        const QByteArray written = WriteTableHtml(ReadBack(selection)).text.toUtf8();
+        const QString newPath = dir.filePath(name + QStringLiteral(".new"));
+        if (written == ReadBytes(dir.filePath(name + QStringLiteral(".expected.htm")))) {
+            QFile::remove(newPath);
+            continue;
+        }
+        QFile out(newPath);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(written);
+        ADD_FAILURE() << "output differs from " << name.toStdString() << ".expected.htm; written to "
+                      << newPath.toStdString();
+    }
+}
+
+} // namespace
+} // namespace corvel
