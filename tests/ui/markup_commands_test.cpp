@@ -310,6 +310,12 @@ TEST_F(Markup, NoDocumentWindowInFront)
     for (int i = 0; i < 10; ++i)
         QuickButton(i)->click();
     EXPECT_TRUE(registry().openWindows().isEmpty());
+    // Select All works on the active document, so the lookup makes it: an
+    // empty "Untitled" window with nothing selected.
+    Trigger("mnuSelectAll");
+    ASSERT_EQ(registry().openWindows().size(), 1);
+    EXPECT_EQ(registry().openWindows()[0]->windowTitle(), "Untitled");
+    EXPECT_EQ(registry().openWindows()[0]->textbox()->selLength(), 0);
 }
 
 TEST_F(Markup, QuickFormatButtonsPlacedHiddenUntilADocumentExists)
