@@ -9,19 +9,37 @@ namespace {
 
 constexpr auto CI = Qt::CaseInsensitive;
 
-// Removes the blanks that follow each occurrence of `mark` (any case).
+// The first `tag` (a word starting with "<", any case) at or after `from`, or
+// -1. Looking for "<" first keeps this to one quick pass over the text, where
+// a general case-blind search sets up anew for every call.
+qsizetype FindTag(QStringView text, qsizetype from, QLatin1String tag)
+{
+    for (qsizetype at = text.indexOf(u'<', from); at >= 0; at = text.indexOf(u'<', at + 1))
+        if (text.mid(at, tag.size()).compare(tag, CI) == 0)
+            return at;
+    return -1;
+}
+
+// Removes the blanks that follow each occurrence of `mark` (any case). The
+// text is copied only when there is something to remove.
 QString RemoveBlanksAfter(const QString& text, QLatin1String mark)
 {
     QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    for (qsizetype at; (at = text.indexOf(mark, from, CI)) >= 0;) {
-        qsizetype next = at + mark.size();
-        out += QStringView(text).mid(from, next - from);
+    qsizetype from = 0; // text before this is in `out`
+    for (qsizetype at = FindTag(text, 0, mark); at >= 0; at = FindTag(text, at + 1, mark)) {
+        const qsizetype blanks = at + mark.size();
+        qsizetype next = blanks;
         while (next < text.size() && text.at(next) == u' ')
             ++next;
+        if (next == blanks)
+            continue;
+        if (out.isNull())
+            out.reserve(text.size());
+        out += QStringView(text).mid(from, blanks - from);
         from = next;
     }
+    if (out.isNull())
+        return text;
     out += QStringView(text).mid(from);
     return out;
 }
@@ -30,16 +48,20 @@ QString RemoveBlanksAfter(const QString& text, QLatin1String mark)
 QString RemoveBlanksBeforeClose(const QString& text)
 {
     QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    for (qsizetype at; (at = text.indexOf(u'>', from)) >= 0;) {
+    qsizetype from = 0; // text before this is in `out`
+    for (qsizetype at = text.indexOf(u'>'); at >= 0; at = text.indexOf(u'>', at + 1)) {
         qsizetype end = at;
         while (end > from && text.at(end - 1) == u' ')
             --end;
+        if (end == at)
+            continue;
+        if (out.isNull())
+            out.reserve(text.size());
         out += QStringView(text).mid(from, end - from);
-        out += u'>';
-        from = at + 1;
+        from = at;
     }
+    if (out.isNull())
+        return text;
     out += QStringView(text).mid(from);
     return out;
 }
@@ -152,10 +174,10 @@ void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selec
 {
     ClearTableGrid(grid, services);
     const QString s = TidyTags(selection);
-    grid.attributes.centered = s.contains(QLatin1String("<CENTER>"), CI);
+    grid.attributes.centered = FindTag(s, 0, QLatin1String("<CENTER>")) >= 0;
 
     const QLatin1String table("<TABLE");
-    const qsizetype tableAt = s.indexOf(table, 0, CI);
+    const qsizetype tableAt = FindTag(s, 0, table);
     if (tableAt < 0)
         return;
     const qsizetype rest = SkipBlanks(s, tableAt + table.size());
@@ -166,10 +188,10 @@ void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selec
     int lastFilled = -1;
     qsizetype k = 0;
     for (int r = 0;; ++r) {
-        const qsizetype start = s.indexOf(QLatin1String("<TR"), k, CI);
+        const qsizetype start = FindTag(s, k, QLatin1String("<TR"));
         if (start < 0)
             break;
-        const qsizetype close = s.indexOf(QLatin1String("</TR>"), start + 3, CI);
+        const qsizetype close = FindTag(s, start + 3, QLatin1String("</TR>"));
         if (close < 0)
             break;
         k = close;
@@ -184,7 +206,7 @@ void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selec
         const qsizetype tagEnd = s.indexOf(u'>', start);
         const QStringView row = tagEnd >= 0 && tagEnd < end ? QStringView(s).mid(tagEnd + 1, end - tagEnd - 1)
                                                             : QStringView();
-        if (row.contains(QLatin1String("<TD"), CI)) {
+        if (FindTag(row, 0, QLatin1String("<TD")) >= 0) {
             const QStringList cells = RowCells(row);
             if (!cells.isEmpty()) {
                 if (cells.size() > grid.columnCount())
