@@ -1,0 +1,121 @@
+// The table builder on large tables: reading a selected table of N rows by 8
+// columns into the grid and writing it back, as opening the builder on the
+// selection and pressing OK do (without the window). Time must stay well under
+// a second at 10 000 rows and grow linearly: 10x the rows, at most 12x the
+// time. The reading and the writing are also timed apart.
+
+#include "bench_memory.h"
+#include "builders/table_grid.h"
+#include "builders/table_reader.h"
+#include "builders/table_writer.h"
+#include "platform/services.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QMap>
+
+namespace {
+
+using namespace corvel;
+
+constexpr int kColumns = 8;
+
+// Services that never show anything; clearing a fresh grid asks nothing.
+class QuietServices : public Services {
+public:
+    int messageBox(const QString&, int, const QString&) override { return IdYes; }
+    std::optional<QString> openFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<ColorValue> chooseColor(ColorValue) override { return std::nullopt; }
+    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
+    bool printSetup() override { return false; }
+    QString readSetting(const QString&, const QString&, const QString& d) override { return d; }
+    bool writeSetting(const QString&, const QString&, const QString&) override { return false; }
+    qint64 startProgram(const QString&, const QString&) override { return 0; }
+    bool activateWindow(const QString&) override { return false; }
+    bool activateTask(qint64) override { return false; }
+    bool sendKeys(const QString&, bool) override { return false; }
+    void clearClipboard() override {}
+    void setClipboardText(const QString&) override {}
+    QString clipboardText() override { return QString(); }
+    void beep() override {}
+    void setBusy(bool) override {}
+};
+
+// The markup of a table of `rows` rows as the builder writes it, centered,
+// with cells of varied length (some with markup in them), made once per size.
+// Alignments are left alone: they are not read back.
+const QString& TableHtmlOf(int rows)
+{
+    static QMap<int, QString> made;
+    if (!made.contains(rows)) {
+        TableGrid grid;
+        grid.attributes.columns = QString::number(kColumns);
+        ApplyColumnCount(grid);
+        grid.setRowCount(rows + TableGrid::kClearedRows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < kColumns; ++c)
+                grid.setCell(r, c, c % 3 == 2 ? QStringLiteral("item %1 <B>%2</B>").arg(r).arg(c)
+                                              : QStringLiteral("r%1c%2").arg(r).arg(c));
+        grid.attributes.width = QStringLiteral("80");
+        grid.attributes.border = QStringLiteral("1");
+        grid.attributes.centered = true;
+        made.insert(rows, WriteTableHtml(grid).text);
+    }
+    return made[rows];
+}
+
+void Report(benchmark::State& state, const QString& html)
+{
+    state.SetBytesProcessed(state.iterations() * html.size() * qsizetype(sizeof(QChar)));
+    state.counters["rows"] = double(state.range(0));
+    bench::ReportMemory(state);
+}
+
+void BM_ReadAndWriteTable(benchmark::State& state)
+{
+    const QString& html = TableHtmlOf(int(state.range(0)));
+    QuietServices services;
+    for (auto _ : state) {
+        TableGrid grid;
+        ReadSelectedTable(grid, services, html);
+        QString written = WriteTableHtml(grid).text;
+        benchmark::DoNotOptimize(written);
+        if (written.size() != html.size())
+            state.SkipWithError("the table did not come back the same size");
+    }
+    Report(state, html);
+}
+
+void BM_ReadTable(benchmark::State& state)
+{
+    const QString& html = TableHtmlOf(int(state.range(0)));
+    QuietServices services;
+    for (auto _ : state) {
+        TableGrid grid;
+        ReadSelectedTable(grid, services, html);
+        benchmark::DoNotOptimize(grid);
+    }
+    Report(state, html);
+}
+
+void BM_WriteTable(benchmark::State& state)
+{
+    const QString& html = TableHtmlOf(int(state.range(0)));
+    QuietServices services;
+    TableGrid grid;
+    ReadSelectedTable(grid, services, html);
+    for (auto _ : state) {
+        QString written = WriteTableHtml(grid).text;
+        benchmark::DoNotOptimize(written);
+    }
+    Report(state, html);
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadAndWriteTable)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteTable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
