@@ -7,3 +7,5 @@ list(APPEND LOGIC_TEST_SOURCES
   logic/table_writer_test.cpp)
 list(APPEND UI_TEST_SOURCES
   ui/table_builder_test.cpp)
+list(APPEND E2E_TESTS
+  table_builder)
