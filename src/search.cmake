@@ -3,4 +3,7 @@
 list(APPEND LOGIC_SOURCES
   src/markup/text_search.cpp)
 list(APPEND UI_SOURCES
-  src/markup/search_commands.cpp)
+  src/markup/search_commands.cpp
+  src/markup/search_window.cpp
+  src/markup/searchform.cpp
+  src/markup/replaceform.cpp)

@@ -1,20 +1,40 @@
-// Search and Search and Replace: the two modeless windows and their commands.
+// Search (F7) and Search and Replace (F8): the two modeless windows and the
+// search texts they share for the whole run.
 #pragma once
 
+#include "markup/text_search.h"
+
 #include <QObject>
+#include <QPointer>
 
 namespace corvel {
 
 class MDIForm1;
+class Replaceform;
+class Searchform;
 
 class SearchCommands : public QObject {
     Q_OBJECT
 public:
-    // Wires the commands to the form's menu items and buttons.
+    // Wires Edit > Search and Edit > Search and Replace.
     explicit SearchCommands(MDIForm1& form);
+    ~SearchCommands() override;
+
+    // Opens the window, or brings the open one forward; either way it
+    // becomes the active window and runs its activation steps.
+    void showSearch();
+    void showReplace();
+
+    // The open windows, or null.
+    Searchform* searchform() const;
+    Replaceform* replaceform() const;
+    const SearchTexts& texts() const { return texts_; }
 
 private:
     MDIForm1& form_;
+    SearchTexts texts_;
+    QPointer<Searchform> search_;
+    QPointer<Replaceform> replace_;
 };
 
 } // namespace corvel
