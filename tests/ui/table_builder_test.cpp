@@ -1,3 +1,4 @@
+#include "app/help_window.h"
 #include "app/mdi_form1.h"
 #include "builders/table_commands.h"
 #include "builders/tableform.h"
@@ -485,6 +486,17 @@ TEST_F(TableBuilder, CutCopyPasteUndoWorkOnTheFocusedEditor)
     // F9 is the window's Insert <BR>.
     QTest::keyClick(Text1(), Qt::Key_F9);
     EXPECT_EQ(Cell(0, 0), " <BR>");
+}
+
+TEST_F(TableBuilder, EditorTakesTheFocusAndHelpOpensTheHelpFile)
+{
+    Open();
+    List("Widthlist")->setFocus();
+    ShowActive();
+    EXPECT_TRUE(Text1()->hasFocus());
+    Trigger("mnuOnlineHelp");
+    ASSERT_NE(form->helpWindow(), nullptr);
+    EXPECT_TRUE(form->helpWindow()->isVisible());
 }
 
 TEST_F(TableBuilder, EditMenuFollowsTheDocumentInFrontAndTheClipboard)
