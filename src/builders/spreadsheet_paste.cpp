@@ -26,8 +26,6 @@ void PasteSpreadsheet(TableGrid& grid, Services& services)
         columns = int(rows.front().size());
     else if (!cleared)
         return; // nothing to paste into a grid the user chose to keep
-    // The count is set before the rows go in, so they keep the fields it
-    // allows; the old rows keep their cells unless the count shrinks.
     grid.attributes.columns = QString::number(columns);
     if (!ApplyColumnCount(grid)) {
         // More columns than a grid may have: the first line decides anyway,

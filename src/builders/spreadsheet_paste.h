@@ -11,7 +11,8 @@ class TableGrid;
 // (ClearTableGrid; when the user declines, the old rows stay and the pasted
 // rows go above them), and inserts each line as a row from row 0 on. The
 // column count follows the first line (1 + its Tabs): fields beyond it are
-// dropped, missing fields leave cells empty. Alignments go back to "Left".
+// kept out of the table, missing fields leave cells empty. Alignments go back
+// to "Left".
 // An empty clipboard leaves a cleared grid with two columns, and a declined
 // grid as it was.
 void PasteSpreadsheet(TableGrid& grid, Services& services);

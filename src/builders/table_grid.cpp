@@ -26,11 +26,16 @@ void TableGrid::setCell(int row, int column, const QString& text)
     rows_[std::size_t(row)][column] = text;
 }
 
+QStringList TableGrid::row(int row) const
+{
+    return rows_.at(std::size_t(row)).mid(0, columns_);
+}
+
 QStringList TableGrid::fitted(const QStringList& fields) const
 {
-    QStringList r = fields.mid(0, columns_);
-    while (r.size() < columns_)
-        r.append(QString());
+    QStringList r = fields;
+    if (r.size() < columns_)
+        r.resize(columns_);
     return r;
 }
 
@@ -43,7 +48,7 @@ void TableGrid::setRow(int row, const QStringList& fields)
 bool TableGrid::rowIsEmpty(int row) const
 {
     const QStringList& cells = rows_.at(std::size_t(row));
-    return std::all_of(cells.begin(), cells.end(), [](const QString& s) { return s.isEmpty(); });
+    return std::all_of(cells.begin(), cells.begin() + columns_, [](const QString& s) { return s.isEmpty(); });
 }
 
 void TableGrid::setRowCount(int count)
@@ -56,12 +61,9 @@ void TableGrid::setColumnCount(int count)
 {
     if (count < 1 || count == columns_)
         return;
-    for (QStringList& r : rows_) {
-        if (count < columns_)
-            r.erase(r.begin() + count, r.end());
-        else
+    for (QStringList& r : rows_)
+        if (r.size() < count)
             r.resize(count);
-    }
     columns_ = count;
     alignments_.resize(std::size_t(count), ColumnAlignment::Left);
     setCurrent(currentRow_, currentColumn_);
@@ -96,7 +98,7 @@ void TableGrid::removeRow(int index)
 void TableGrid::clearCells()
 {
     for (QStringList& r : rows_)
-        std::fill(r.begin(), r.end(), QString());
+        r = QStringList(columns_);
 }
 
 void TableGrid::setCurrent(int row, int column)

@@ -2,6 +2,12 @@
 // current cell, one alignment per column and the table attributes as the
 // lists show them. The reader, the writer and the spreadsheet paste work on
 // it; the Table Builder window only shows it.
+//
+// Cells beyond the column count (left there when the count shrinks, or
+// brought by a read or pasted row longer than the count) are no part of the
+// table: they are not shown and not written. They are kept, so that a count
+// typed on the way to another ("1" before "12") loses nothing, and choosing
+// more columns again brings them back. Clearing the grid forgets them.
 #pragma once
 
 #include <QString>
@@ -47,17 +53,19 @@ public:
     // Sets a cell's text; a cell outside the grid is left alone.
     void setCell(int row, int column, const QString& text);
     // The texts of row `row`, one per column.
-    const QStringList& row(int row) const { return rows_.at(std::size_t(row)); }
-    // Puts `fields` into row `row` from column 0 on: fields beyond the column
-    // count are dropped, columns without a field are emptied.
+    QStringList row(int row) const;
+    // Puts `fields` into row `row` from column 0 on; columns without a field
+    // are emptied, fields beyond the column count are kept out of the table.
     void setRow(int row, const QStringList& fields);
+    // Whether every cell of the row (within the column count) is empty.
     bool rowIsEmpty(int row) const;
 
     // Grows with empty rows at the end, or drops rows from the end (never
     // fewer than one row).
     void setRowCount(int count);
-    // Columns that remain keep their cells; removed columns drop theirs. New
-    // columns are empty and aligned left. Counts below 1 are ignored.
+    // Columns that remain keep their cells; removed columns leave the table
+    // (their cells kept out of it). Added columns show the cells kept for
+    // them, if any, and are aligned left. Counts below 1 are ignored.
     void setColumnCount(int count);
     // Inserts rows at `index` (0 to row count), filled as setRow fills them;
     // the rows from `index` on move down.
@@ -66,7 +74,7 @@ public:
     // Removes row `index`; the rows below move up. The last row is never
     // removed: it is emptied instead.
     void removeRow(int index);
-    // Empties every cell.
+    // Empties every cell and forgets the cells kept out of the table.
     void clearCells();
 
     // The current cell; setting it clamps to the grid.

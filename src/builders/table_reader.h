@@ -30,7 +30,8 @@ class TableGrid;
 //   empty grid row.
 // - Cell texts are kept exactly, Tabs and line breaks included.
 // - The column count is the cell count of the last row that had cells; cells
-//   of longer rows beyond it are dropped. Alignments are all "Left".
+//   of longer rows beyond it are kept out of the table (choosing more columns
+//   brings them back). Alignments are all "Left".
 // The current cell is column 0 of the last row that received cells.
 void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selection);
 

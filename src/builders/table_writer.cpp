@@ -56,8 +56,8 @@ TableHtml WriteTableHtml(const TableGrid& grid)
     int rows = 0;
     qsizetype cellChars = 0;
     for (; rows < grid.rowCount() && !grid.rowIsEmpty(rows); ++rows)
-        for (const QString& s : grid.row(rows))
-            cellChars += s.size();
+        for (int c = 0; c < grid.columnCount(); ++c)
+            cellChars += grid.cell(rows, c).size();
 
     QStringList tags;
     for (int c = 0; c < grid.columnCount(); ++c)
@@ -76,10 +76,9 @@ TableHtml WriteTableHtml(const TableGrid& grid)
     out += u'>' + kCrLf;
     for (int r = 0; r < rows; ++r) {
         out += QStringLiteral("<TR VALIGN=TOP>\r\n\t");
-        const QStringList& cells = grid.row(r);
         for (int c = 0; c < grid.columnCount(); ++c) {
             out += tags.at(c);
-            out += cells.at(c);
+            out += grid.cell(r, c);
             out += QStringLiteral("</TD>");
         }
         out += QStringLiteral("\r\n</TR>\r\n");

@@ -71,7 +71,7 @@ TEST(TableGrid, TabMovesRightAndWrapsFromTheLastColumn)
     EXPECT_EQ(grid.currentRow(), 104);
 }
 
-TEST(TableGrid, ColumnCountKeepsRemainingCellsAndDropsRemovedOnes)
+TEST(TableGrid, ColumnCountKeepsRemainingCellsAndTakesRemovedOnesOut)
 {
     TableGrid grid;
     for (int c = 0; c < 4; ++c)
@@ -90,10 +90,24 @@ TEST(TableGrid, ColumnCountKeepsRemainingCellsAndDropsRemovedOnes)
     grid.attributes.columns = "3";
     ASSERT_TRUE(ApplyColumnCount(grid));
     EXPECT_EQ(grid.row(0), QStringList({"0", "1", "2"}));
+    EXPECT_EQ(grid.cell(0, 3), "");
     EXPECT_EQ(grid.currentColumn(), 2); // the current cell stays inside the grid
+    grid.setCell(0, 3, "outside");      // no cell there now
+    // Cells taken out only by a count passed on the way come back with it.
     grid.attributes.columns = "6";
     ASSERT_TRUE(ApplyColumnCount(grid));
-    EXPECT_EQ(grid.row(0), QStringList({"0", "1", "2", "", "", ""}));
+    EXPECT_EQ(grid.row(0), QStringList({"0", "1", "2", "3", "", "5"}));
+
+    // A row whose text stands only in columns taken out counts as empty;
+    // Clear forgets such cells.
+    grid.setCell(1, 4, "four");
+    grid.attributes.columns = "2";
+    ApplyColumnCount(grid);
+    EXPECT_TRUE(grid.rowIsEmpty(1));
+    grid.clearCells();
+    grid.attributes.columns = "6";
+    ApplyColumnCount(grid);
+    EXPECT_EQ(grid.cell(1, 4), "");
 }
 
 TEST(TableGrid, ColumnTextThatIsNoCountLeavesTheGridAlone)

@@ -36,7 +36,7 @@ TEST(ReadSelectedTable, Cells)
         {"alignedCells", "<TABLE>" + Row("<TD ALIGN=RIGHT>r</TD><TD ALIGN=CENTER>c</TD>"), {"r|c"}, 2},
         {"lowerCaseTags_butUpperCaseClose", "<table><tr><td>a</TD><td>b</TD>\r\n</tr></table>", {"a|b"}, 2},
         {"lowerCaseClosingTags_oneCell", "<TABLE>" + Row("<td>a</td><td>b</td>"), {"a</td><td>b"}, 1},
-        {"rows343_threeColumns_fourthDropped",
+        {"rows343_threeColumns_fourthTakenOut",
          "<TABLE>" + Row("<TD>1</TD><TD>2</TD><TD>3</TD>") + Row("<TD>4</TD><TD>5</TD><TD>6</TD><TD>7</TD>") +
              Row("<TD>8</TD><TD>9</TD><TD>10</TD>"),
          {"1|2|3", "4|5|6", "8|9|10"}, 3},
@@ -108,6 +108,16 @@ TEST(ReadSelectedTable, RowsShorterThanTheirClosingLayout)
         EXPECT_EQ(FilledRows(grid), c.rows);
         EXPECT_EQ(grid.rowCount(), c.rowCount);
     }
+}
+
+TEST(ReadSelectedTable, CellsOfALongerRowComeBackWithMoreColumns)
+{
+    TableGrid grid = Read("<TABLE>" + Row("<TD>1</TD><TD>2</TD><TD>3</TD>") +
+                          Row("<TD>4</TD><TD>5</TD><TD>6</TD><TD>7</TD>") + Row("<TD>8</TD><TD>9</TD><TD>10</TD>"));
+    EXPECT_EQ(grid.attributes.columns, "3");
+    grid.attributes.columns = "4";
+    ApplyColumnCount(grid);
+    EXPECT_EQ(FilledRows(grid), QStringList({"1|2|3|", "4|5|6|7", "8|9|10|"}));
 }
 
 TEST(ReadSelectedTable, CellTextsWithTabsAndLineBreaksKeptWhole)

@@ -18,7 +18,7 @@ TEST(PasteSpreadsheet, LinesBecomeRowsAndTheFirstLineSetsTheColumns)
     };
     const Case cases[] = {
         {"twoByTwo_finalLineBreakAddsNoRow", "a\tb\r\nc\td\r\n", {"a|b", "c|d"}, 2},
-        {"secondLineWider_extraFieldDropped", "a\r\nb\tc", {"a", "b"}, 1},
+        {"secondLineWider_extraFieldTakenOut", "a\r\nb\tc", {"a", "b"}, 1},
         {"secondLineShorter_cellsLeftEmpty", "a\tb\tc\r\nd", {"a|b|c", "d||"}, 3},
         {"emptyLineBetween_emptyRow", "a\tb\r\n\r\nc\td", {"a|b", "|", "c|d"}, 2},
         {"loneCrAndLf_doNotEndALine", "a\rb\tc\nd", {"a\rb|c\nd"}, 2},
@@ -50,6 +50,17 @@ TableGrid UsedGrid()
     grid.attributes.width = "70";
     grid.attributes.centered = true;
     return grid;
+}
+
+TEST(PasteSpreadsheet, FieldsBeyondTheFirstLineComeBackWithMoreColumns)
+{
+    FakeServices fake;
+    fake.setClipboard("a\r\nb\tc");
+    TableGrid grid;
+    PasteSpreadsheet(grid, fake);
+    grid.attributes.columns = "2";
+    ApplyColumnCount(grid);
+    EXPECT_EQ(FilledRows(grid), QStringList({"a|", "b|c"}));
 }
 
 TEST(PasteSpreadsheet, ClearingAnsweredYesReplacesTheGrid)

@@ -96,6 +96,8 @@ TEST(WriteTableHtml, RowsEndAtTheFirstEmptyRow)
          "<TR VALIGN=TOP>\r\n\t<TD>a</TD><TD></TD>\r\n</TR>\r\n<TR VALIGN=TOP>\r\n\t<TD>b</TD><TD></TD>\r\n</TR>\r\n"},
         {"spacesOnly_isNotEmpty", {{" ", ""}}, "<TR VALIGN=TOP>\r\n\t<TD> </TD><TD></TD>\r\n</TR>\r\n"},
         {"lastColumnOnly_isNotEmpty", {{"", "z"}}, "<TR VALIGN=TOP>\r\n\t<TD></TD><TD>z</TD>\r\n</TR>\r\n"},
+        {"fieldsBeyondTheColumns_notWritten", {{"a", "b", "c"}}, "<TR VALIGN=TOP>\r\n\t<TD>a</TD><TD>b</TD>\r\n</TR>\r\n"},
+        {"textOnlyBeyondTheColumns_emptyRow", {{"", "", "c"}, {"d"}}, ""},
         {"markupAndBreaks_passUnchanged",
          {{"a <BR>&amp;<", "l1\r\nl2\tx"}},
          "<TR VALIGN=TOP>\r\n\t<TD>a <BR>&amp;<</TD><TD>l1\r\nl2\tx</TD>\r\n</TR>\r\n"},

@@ -300,6 +300,13 @@ TEST_F(TableBuilder, ColumnCountKeepsAndDropsCells)
     QTest::keyClicks(columns->lineEdit(), "x");
     EXPECT_EQ(Grid()->model()->columnCount(), 3);
     EXPECT_EQ(builder().grid().row(0), QStringList({"0", "1", "2"}));
+    // Typing 12 passes through 1 column; the cells come back at 12.
+    columns->lineEdit()->selectAll();
+    QTest::keyClicks(columns->lineEdit(), "12");
+    EXPECT_EQ(Grid()->model()->columnCount(), 12);
+    EXPECT_EQ(builder().grid().row(0).mid(0, 4), QStringList({"0", "1", "2", "3"}));
+    EXPECT_EQ(Cell(1, 5), "five");
+    EXPECT_TRUE(List("Alignlist11")->isVisibleTo(&builder()));
 }
 
 TEST_F(TableBuilder, OkReplacesTheSelectionWithTheTable)
