@@ -2,3 +2,6 @@
 list(APPEND LOGIC_TEST_SOURCES
   logic/dialogs_body_tag_test.cpp
   logic/dialogs_markup_test.cpp)
+list(APPEND UI_TEST_SOURCES
+  ui/dialogs_background_test.cpp
+  ui/dialogs_element_test.cpp)

@@ -1,4 +1,5 @@
 // The markup builders of the element dialogs, each over a table of inputs.
+#include "app/settings.h"
 #include "dialogs/browse_file_name.h"
 #include "dialogs/font_markup.h"
 #include "dialogs/heading_markup.h"
@@ -351,6 +352,41 @@ TEST(BrowseForFileName, NameKeepsItsCaseFolderRemembered)
     EXPECT_EQ(BrowseForFileName(fake, kLinkFileFilter, kLinkFilePattern, folder), std::nullopt);
     EXPECT_EQ(folder, "/kept");
     EXPECT_EQ(fake.fileDialogs()[0].request.fileName, "*.*");
+}
+
+TEST(LinkDialogSettings, ExamplesAndSignatureStartFromTheStore)
+{
+    {
+        FakeServices fake;
+        ProgramValues v;
+        ReadSettings(fake, v);
+        EXPECT_EQ(v.exampleWebAddress, kDefaultExampleWebAddress);
+        EXPECT_EQ(v.exampleEmail, kDefaultExampleEmail);
+        EXPECT_EQ(v.signatureAddress, "webmaster@");
+    }
+    {
+        FakeServices fake;
+        fake.setStoredSetting("Defaults", "ExampleWebAddress", " http://www.acme.com/ ");
+        fake.setStoredSetting("Defaults", "ExampleEmail", "info@acme.com");
+        fake.setStoredSetting("Defaults", "SignatureAddress", "jo@");
+        ProgramValues v;
+        ReadSettings(fake, v);
+        EXPECT_EQ(v.exampleWebAddress, "http://www.acme.com/");
+        EXPECT_EQ(v.exampleEmail, "info@acme.com");
+        EXPECT_EQ(v.signatureAddress, "jo@");
+    }
+    {
+        // A blank example would read "for example: ."; a blank start address is the user's choice.
+        FakeServices fake;
+        fake.setStoredSetting("Defaults", "ExampleWebAddress", "  ");
+        fake.setStoredSetting("Defaults", "ExampleEmail", "");
+        fake.setStoredSetting("Defaults", "SignatureAddress", "");
+        ProgramValues v;
+        ReadSettings(fake, v);
+        EXPECT_EQ(v.exampleWebAddress, kDefaultExampleWebAddress);
+        EXPECT_EQ(v.exampleEmail, kDefaultExampleEmail);
+        EXPECT_EQ(v.signatureAddress, "");
+    }
 }
 
 } // namespace

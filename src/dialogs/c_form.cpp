@@ -1,0 +1,37 @@
+#include "dialogs/c_form.h"
+
+#include "dialogs/link_markup.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace corvel {
+
+C_Form::C_Form(QWidget* parent, const QString& selected)
+    : ElementDialog(parent, QStringLiteral("C_Form"), QStringLiteral("Copyright"), 7080, 1680)
+{
+    AddLabel(this, QStringLiteral("Label1"),
+             QStringLiteral("Copyright notice.  Example: 1995 ABC Corporation.  All rights reserved."), 120, 120, 5400,
+             255);
+    auto* strip = new QFrame(this);
+    strip->setObjectName(QStringLiteral("Frame1"));
+    strip->setFrameShape(QFrame::Box);
+    PlaceTwips(strip, 120, 480, 5400, 555);
+    QLabel* sign = AddLabel(strip, QStringLiteral("Label2"), QStringLiteral("Copyright ") + QChar(169) + QStringLiteral("  "),
+                            60, 120, 1140, 315);
+    sign->setWordWrap(false);
+    sign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    textinputbox_ = AddLineBox(strip, QStringLiteral("Textinputbox"), 1260, 120, 4020, 315);
+    addOkClose(QStringLiteral("OKButton"), 5640, 120, 1215, 375, 90);
+    CenterOnScreen(*this);
+    textinputbox_->setText(selected);
+    textinputbox_->setFocus();
+}
+
+void C_Form::okPressed()
+{
+    acceptWith(CopyrightMarkup(textinputbox_->text()));
+}
+
+} // namespace corvel

@@ -1,0 +1,76 @@
+// Pieces every element dialog is built from: a dialog laid out in twips with
+// its OK and Close buttons, labels and boxes placed in twips, the multi-line
+// text box that leaves Enter and Esc to the dialog, and the key filter of the
+// number boxes.
+#pragma once
+
+#include <QDialog>
+#include <QPlainTextEdit>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvel {
+
+// Places a widget by its left, top, width and height in twips.
+void PlaceTwips(QWidget* widget, double left, double top, double width, double height);
+
+// Moves a window so it is centred on the primary screen.
+void CenterOnScreen(QWidget& window);
+
+// A label with a name and text, placed in twips.
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
+                 double height);
+
+// A one-line text box (any length accepted), placed in twips.
+QLineEdit* AddLineBox(QWidget* parent, const QString& name, double left, double top, double width, double height);
+
+// A dialog of a fixed size in twips. Its OK button (the default, Enter) runs
+// okPressed(); its Close button (the cancel button, Esc) and the window's
+// close box run reject(), which subclasses extend with what Close does.
+class ElementDialog : public QDialog {
+    Q_OBJECT
+public:
+    ElementDialog(QWidget* parent, const QString& name, const QString& caption, double widthTwips,
+                  double heightTwips);
+
+    // After OK: the markup the dialog built, empty when there is nothing to insert.
+    const QString& markup() const { return markup_; }
+
+protected:
+    // Ends the dialog with OK and the markup it built.
+    void acceptWith(const QString& markup);
+    // Adds "&OK" and "&Close" as `buttonName`0 and `buttonName`1 ("OKbutton"
+    // or "OKButton", as each dialog names them), at the given twips.
+    void addOkClose(const QString& buttonName, double left, double top, double width, double height, double gap);
+    virtual void okPressed() = 0;
+
+private:
+    QString markup_;
+};
+
+// A multi-line text box in a dialog: Enter presses the dialog's default
+// button and Esc its cancel button; Ctrl+Enter starts a new line; Tab moves
+// on. Its text is read and written with CR LF line breaks.
+class MultiLineBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineBox(QWidget* parent);
+
+    QString text() const;             // line breaks as CR LF
+    void setText(const QString& text); // any line breaks
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Drops every typed character `accepts` refuses before it reaches `box`
+// (for an editable combo box, pass its line edit). Keys that type nothing
+// (arrows, Delete), control characters (Backspace, Enter, Esc) and shortcuts
+// pass, so pasting is not filtered.
+void InstallKeyFilter(QWidget* box, std::function<bool(QChar)> accepts);
+
+} // namespace corvel
