@@ -14,6 +14,9 @@
 
 #include <QMap>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace corvel;
@@ -114,8 +117,18 @@ void BM_WriteTable(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReadAndWriteTable)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadTable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteTable)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Five runs of each size; besides mean and median, the fastest run, the one
+// least disturbed by other work on the machine, to compare sizes by.
+void Sizes(benchmark::internal::Benchmark* b, std::initializer_list<int> rows)
+{
+    for (int r : rows)
+        b->Arg(r);
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+BENCHMARK(BM_ReadAndWriteTable)->Apply([](auto* b) { Sizes(b, {1000, 10000, 100000}); });
+BENCHMARK(BM_ReadTable)->Apply([](auto* b) { Sizes(b, {1000, 10000}); });
+BENCHMARK(BM_WriteTable)->Apply([](auto* b) { Sizes(b, {1000, 10000}); });
 
 BENCHMARK_MAIN();
