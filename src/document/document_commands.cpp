@@ -193,6 +193,7 @@ DocumentCommands::SaveResult DocumentCommands::saveDocument(Masterform& doc)
     const WriteOutcome w = write(doc, doc.fileName);
     if (w.status == WriteStatus::Ok) {
         registry_.setChanged(doc.number(), false);
+        doc.textbox()->setModified(false);
         return SaveResult::Saved;
     }
     if (w.status != WriteStatus::Unencodable)
@@ -246,6 +247,7 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(Masterform& doc)
     form_.enableItem(QStringLiteral("mnuSave"));
     doc.setWindowTitle(CaptionFor(path));
     registry_.setChanged(doc.number(), false);
+    doc.textbox()->setModified(false);
     form_.folders().lastDocFolder = FolderOfPath(path);
     QStringList recent = form_.recentFiles();
     UpdateRecentFiles(recent, path);
@@ -255,9 +257,18 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(Masterform& doc)
 
 // --- Closing --------------------------------------------------------------------
 
+// The changed flag follows typing and the commands that say they change the
+// document; pasting, markup commands and builders leave it alone. So that no
+// edit is lost without a question, closing also asks when the text differs
+// from what was last read or saved.
+bool DocumentCommands::hasUnsavedChanges(Masterform& doc) const
+{
+    return registry_.changed(doc.number()) || doc.textbox()->isModified();
+}
+
 bool DocumentCommands::confirmClose(Masterform& doc)
 {
-    if (!registry_.changed(doc.number()))
+    if (!hasUnsavedChanges(doc))
         return true;
     const int answer = services_.messageBox(
         QStringLiteral("Do you want to save\r\nchanges to document\r\n") + doc.fileName, MbYesNoCancel + MbIconQuestion);
@@ -287,7 +298,7 @@ bool DocumentCommands::closeAll()
 void DocumentCommands::exit()
 {
     // Only an open document can have changes to save.
-    if (Masterform* doc = registry_.window(registry_.activeDoc()); doc && registry_.changed(doc->number())) {
+    if (Masterform* doc = registry_.window(registry_.activeDoc()); doc && hasUnsavedChanges(*doc)) {
         const int answer = services_.messageBox(
             QStringLiteral("Do you want to save\r\nchanges to document\r\n") + doc->fileName,
             MbYesNoCancel + MbIconQuestion);

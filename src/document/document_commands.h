@@ -41,6 +41,7 @@ public:
     bool closeAll();
 
 private:
+    bool hasUnsavedChanges(Masterform& doc) const;
     // The save prompt of a changed document; true when the window may close.
     bool confirmClose(Masterform& doc);
     // Reads `path` into `doc`; on failure says why (when `report`) and gives false.

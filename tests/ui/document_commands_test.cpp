@@ -260,6 +260,32 @@ TEST_F(Documents, ClosePromptYesNoCancel)
     EXPECT_EQ(again.textbox()->length(), 0);
 }
 
+// Pasting and markup commands leave the changed flag alone; closing still
+// asks, so such edits are never lost without a question.
+TEST_F(Documents, EditsThatLeaveTheFlagStillAskOnClose)
+{
+    WriteFile("p.htm", "page");
+    fake.answerOpenFile(path("p.htm"));
+    Trigger("mnuOpen");
+    Masterform& doc = active();
+    doc.textbox()->setSelStart(4);
+    doc.textbox()->setSelText("<BR>"); // as a command that does not set the flag
+    ASSERT_FALSE(registry().changed(doc.number()));
+    fake.answerMessage(IdYes);
+    Trigger("mnuCloseForm");
+    EXPECT_EQ(fake.messages().size(), 1);
+    EXPECT_EQ(ReadFile("p.htm"), "page<BR>\r\n");
+    EXPECT_TRUE(registry().openWindows().isEmpty());
+
+    // After a save, an untouched document closes without asking.
+    fake.answerOpenFile(path("p.htm"));
+    Trigger("mnuOpen");
+    active().textbox()->setSelText("x");
+    Trigger("mnuSave");
+    Trigger("mnuCloseForm");
+    EXPECT_EQ(fake.messages().size(), 1);
+}
+
 TEST_F(Documents, ExitAsksOnlyAboutTheActiveDocumentAndKeepsTheStoredList)
 {
     WriteFile("a.htm", "a");
