@@ -5,3 +5,6 @@ list(APPEND LOGIC_TEST_SOURCES
 list(APPEND UI_TEST_SOURCES
   ui/dialogs_background_test.cpp
   ui/dialogs_element_test.cpp)
+list(APPEND E2E_TESTS
+  dialogs_background
+  dialogs_heading_rule)

@@ -6,6 +6,7 @@
 #include "document/scintilla_text_control.h"
 #include "platform/qt_services.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,12 +23,13 @@ constexpr double kRowStep = 420;
 } // namespace
 
 Background::Background(QWidget* parent, Services& services, QString& imageFolder, ScintillaTextControl& document)
-    : ElementDialog(parent, QStringLiteral("Background"), QStringLiteral("Background"), 7200, 3600),
+    : ElementDialog(parent, QStringLiteral("Background"), QStringLiteral("Background"), 7200, 3300),
       services_(services),
       imageFolder_(imageFolder),
       document_(document)
 {
-    AddLabel(this, QStringLiteral("Label7"), QStringLiteral("Hexadecimal RGBTriplet"), 3120, 180, 1800, 255);
+    AddLabel(this, QStringLiteral("Label7"), QStringLiteral("Hexadecimal RGBTriplet"), 3120, 180, 2535, 255)
+        ->setWordWrap(false);
     for (int k = 0; k < 5; ++k) {
         const double top = kRowTop + k * kRowStep;
         AddLabel(this, QStringLiteral("Label%1").arg(k), QString::fromLatin1(kColorLabels[k]), 120, top + 30, 1800, 255);

@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -150,7 +151,12 @@ private:
 
 void InstallKeyFilter(QWidget* box, std::function<bool(QChar)> accepts)
 {
-    box->installEventFilter(new KeyFilter(box, std::move(accepts)));
+    auto* filter = new KeyFilter(box, std::move(accepts));
+    box->installEventFilter(filter);
+    // An editable combo box takes the keys itself and hands them to its line
+    // edit directly, past any filter there: both are watched.
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(filter);
 }
 
 } // namespace corvel

@@ -68,7 +68,7 @@ protected:
 };
 
 // Drops every typed character `accepts` refuses before it reaches `box`
-// (for an editable combo box, pass its line edit). Keys that type nothing
+// (a line edit, or an editable combo box and its line edit). Keys that type nothing
 // (arrows, Delete), control characters (Backspace, Enter, Esc) and shortcuts
 // pass, so pasting is not filtered.
 void InstallKeyFilter(QWidget* box, std::function<bool(QChar)> accepts);

@@ -7,7 +7,7 @@
 namespace corvel {
 
 Emailform::Emailform(QWidget* parent, const QString& exampleAddress, const QString& selected)
-    : ElementDialog(parent, QStringLiteral("Emailform"), QStringLiteral("E-mail"), 6360, 1560)
+    : ElementDialog(parent, QStringLiteral("Emailform"), QStringLiteral("E-mail"), 6360, 1320)
 {
     AddLabel(this, QStringLiteral("Label1"),
              QStringLiteral("Enter the e-mail address, for example: ") + exampleAddress + u'.', 120, 120, 4680, 435);

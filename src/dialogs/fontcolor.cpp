@@ -13,7 +13,7 @@
 namespace corvel {
 
 Fontcolor::Fontcolor(QWidget* parent, Services& services, DocumentRegistry& registry)
-    : ElementDialog(parent, QStringLiteral("Fontcolor"), QStringLiteral("Font Colors"), 5040, 1800),
+    : ElementDialog(parent, QStringLiteral("Fontcolor"), QStringLiteral("Font Colors"), 5040, 1560),
       services_(services),
       registry_(registry)
 {

@@ -9,7 +9,7 @@
 namespace corvel {
 
 Fontform::Fontform(QWidget* parent, Services& services)
-    : ElementDialog(parent, QStringLiteral("Fontform"), QStringLiteral("Font Size"), 3960, 2040),
+    : ElementDialog(parent, QStringLiteral("Fontform"), QStringLiteral("Font Size"), 3960, 1680),
       services_(services),
       fontlist_(new QComboBox(this)),
       boldCk_(new QCheckBox(QStringLiteral("Bold"), this)),

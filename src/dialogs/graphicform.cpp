@@ -32,7 +32,7 @@ const EntryPlace kEntries[kImageEntryCount] = {
 } // namespace
 
 Graphicform::Graphicform(QWidget* parent, Services& services, QString& imageFolder)
-    : ElementDialog(parent, QStringLiteral("Graphicform"), QStringLiteral("Graphics"), 6600, 4200),
+    : ElementDialog(parent, QStringLiteral("Graphicform"), QStringLiteral("Graphics"), 6600, 3960),
       services_(services),
       imageFolder_(imageFolder),
       alignmentlist_(new QComboBox(this)),

@@ -11,7 +11,7 @@ namespace corvel {
 
 HTextform::HTextform(QWidget* parent, Services& services, QString& linkFolder, const QString& exampleAddress,
                      const QString& selected)
-    : ElementDialog(parent, QStringLiteral("HTextform"), QStringLiteral("Hypertext Link"), 7440, 3060),
+    : ElementDialog(parent, QStringLiteral("HTextform"), QStringLiteral("Hypertext Link"), 7440, 2640),
       services_(services),
       linkFolder_(linkFolder)
 {

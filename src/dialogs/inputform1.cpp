@@ -7,7 +7,7 @@
 namespace corvel {
 
 Inputform1::Inputform1(QWidget* parent, const QString& selected)
-    : ElementDialog(parent, QStringLiteral("Inputform1"), QStringLiteral("Headings"), 6660, 3180),
+    : ElementDialog(parent, QStringLiteral("Inputform1"), QStringLiteral("Headings"), 6660, 2640),
       textInputbox_(new MultiLineBox(this)),
       list1_(new QComboBox(this)),
       list2_(new QComboBox(this))

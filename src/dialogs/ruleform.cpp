@@ -44,7 +44,7 @@ Ruleform::Ruleform(QWidget* parent, Services& services)
 
     AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Width "), 120, 840, 1140, 255);
     PlaceTwips(widthbox_, 120, 1095, 1140, 315);
-    InstallKeyFilter(widthbox_->lineEdit(), RuleWidthKeyAccepted);
+    InstallKeyFilter(widthbox_, RuleWidthKeyAccepted);
 
     AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Align"), 1380, 840, 1140, 255);
     PlaceTwips(list3_, 1380, 1095, 1140, 315);

@@ -9,7 +9,7 @@
 namespace corvel {
 
 Sig_Form::Sig_Form(QWidget* parent, const QString& exampleAddress, const QString& partialAddress)
-    : ElementDialog(parent, QStringLiteral("Sig_Form"), QStringLiteral("Author Signature"), 6360, 1560)
+    : ElementDialog(parent, QStringLiteral("Sig_Form"), QStringLiteral("Author Signature"), 6360, 1320)
 {
     AddLabel(this, QStringLiteral("Label1"),
              QStringLiteral("Enter the Authors's e-mail address, for example: ") + exampleAddress + u'.', 120, 120,

@@ -117,11 +117,14 @@ TEST_F(ElementDialogs, RuleDefaultsWidthFilterAndInvalidWidth)
         EXPECT_EQ(align->currentText(), "Center");
         EXPECT_FALSE(Child<QCheckBox>(d, "Shadecheck")->isChecked());
 
-        // Typing keeps digits, ".", "%" and Backspace only.
+        // Typing keeps digits, ".", "%" and Backspace only; keys reach the
+        // combo box, which hands them to its line edit.
         width->lineEdit()->clear();
-        QTest::keyClicks(width->lineEdit(), "7a5 -%x");
+        QTest::keyClicks(width, "7a5 -%x");
         EXPECT_EQ(width->currentText(), "75%");
-        QTest::keyClick(width->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(width->lineEdit(), "y");
+        EXPECT_EQ(width->currentText(), "75%");
+        QTest::keyClick(width, Qt::Key_Backspace);
         EXPECT_EQ(width->currentText(), "75");
 
         // A pasted width is checked by OK; the dialog stays open.
