@@ -9,21 +9,22 @@
 namespace corvel {
 
 C_Form::C_Form(QWidget* parent, const QString& selected)
-    : ElementDialog(parent, QStringLiteral("C_Form"), QStringLiteral("Copyright"), 7080, 1680)
+    : ElementDialog(parent, QStringLiteral("C_Form"), QStringLiteral("Copyright"), 7680, 1500)
 {
     AddLabel(this, QStringLiteral("Label1"),
-             QStringLiteral("Copyright notice.  Example: 1995 ABC Corporation.  All rights reserved."), 120, 120, 5400,
-             255);
+             QStringLiteral("Copyright notice.  Example: 1995 ABC Corporation.  All rights reserved."), 120, 120, 7440,
+             255)
+        ->setWordWrap(false);
     auto* strip = new QFrame(this);
     strip->setObjectName(QStringLiteral("Frame1"));
     strip->setFrameShape(QFrame::Box);
-    PlaceTwips(strip, 120, 480, 5400, 555);
+    PlaceTwips(strip, 120, 480, 5880, 555);
     QLabel* sign = AddLabel(strip, QStringLiteral("Label2"), QStringLiteral("Copyright ") + QChar(169) + QStringLiteral("  "),
                             60, 120, 1140, 315);
     sign->setWordWrap(false);
     sign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    textinputbox_ = AddLineBox(strip, QStringLiteral("Textinputbox"), 1260, 120, 4020, 315);
-    addOkClose(QStringLiteral("OKButton"), 5640, 120, 1215, 375, 90);
+    textinputbox_ = AddLineBox(strip, QStringLiteral("Textinputbox"), 1260, 120, 4500, 315);
+    addOkClose(QStringLiteral("OKButton"), 6240, 480, 1215, 375, 90);
     CenterOnScreen(*this);
     textinputbox_->setText(selected);
     textinputbox_->setFocus();

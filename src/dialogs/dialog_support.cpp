@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <limits>
 
@@ -118,6 +119,40 @@ void MultiLineBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// --- caret at the end --------------------------------------------------------------
+
+namespace {
+
+class CaretAtEnd : public QObject {
+public:
+    explicit CaretAtEnd(QLineEdit* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // After the line edit has handled the focus (and selected all).
+            QTimer::singleShot(0, box_, [box = box_] {
+                box->deselect();
+                box->end(false);
+            });
+            deleteLater(); // only the first focus
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+} // namespace
+
+void KeepCaretAtEnd(QLineEdit* box)
+{
+    box->end(false);
+    box->installEventFilter(new CaretAtEnd(box));
 }
 
 // --- key filter --------------------------------------------------------------------

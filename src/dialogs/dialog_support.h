@@ -67,6 +67,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Leaves `box` with the caret after its text and nothing selected when its
+// dialog opens: a dialog gives its first focus as if by Tab, and a line edit
+// focused by Tab selects all it holds, which the next key would replace.
+void KeepCaretAtEnd(QLineEdit* box);
+
 // Drops every typed character `accepts` refuses before it reaches `box`
 // (a line edit, or an editable combo box and its line edit). Keys that type nothing
 // (arrows, Delete), control characters (Backspace, Enter, Esc) and shortcuts

@@ -17,7 +17,7 @@ HTextform::HTextform(QWidget* parent, Services& services, QString& linkFolder, c
 {
     AddLabel(this, QStringLiteral("Label1"),
              QStringLiteral("Hypertext reference for the link, for example: ") + exampleAddress + QStringLiteral(". "),
-             120, 120, 5640, 435);
+             120, 120, 7200, 435);
     textinputbox_[0] = AddLineBox(this, QStringLiteral("Textinputbox0"), 120, 585, 4560, 315);
     auto* browse = new QPushButton(QStringLiteral("&Browse"), this);
     browse->setObjectName(QStringLiteral("Browsebutton"));
@@ -36,7 +36,7 @@ HTextform::HTextform(QWidget* parent, Services& services, QString& linkFolder, c
     CenterOnScreen(*this);
 
     textinputbox_[0]->setText(QStringLiteral("http://www"));
-    textinputbox_[0]->setCursorPosition(textinputbox_[0]->text().size());
+    KeepCaretAtEnd(textinputbox_[0]);
     textinputbox_[1]->setText(selected);
     textinputbox_[1]->setCursorPosition(0);
     textinputbox_[0]->setFocus();

@@ -18,7 +18,7 @@ Sig_Form::Sig_Form(QWidget* parent, const QString& exampleAddress, const QString
     addOkClose(QStringLiteral("OKButton"), 4920, 120, 1215, 375, 90);
     CenterOnScreen(*this);
     textinputbox_->setText(partialAddress);
-    textinputbox_->setCursorPosition(partialAddress.size());
+    KeepCaretAtEnd(textinputbox_);
     textinputbox_->setFocus();
 }
 

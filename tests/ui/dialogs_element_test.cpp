@@ -290,6 +290,7 @@ TEST_F(ElementDialogs, HypertextLinkStartValuesRefusalAndBrowse)
         auto* anchor = Child<QLineEdit>(d, "Textinputbox2");
         EXPECT_EQ(address->text(), "http://www");
         EXPECT_EQ(address->cursorPosition(), 10);
+        EXPECT_FALSE(address->hasSelectedText()) << "typing goes on after the start text";
         EXPECT_EQ(d->focusWidget(), address);
         EXPECT_EQ(visible->text(), "Home");
         EXPECT_TRUE(anchor->text().isEmpty());
@@ -378,6 +379,7 @@ TEST_F(ElementDialogs, LinkDialogStartTexts)
         EXPECT_EQ(box->text(), form->values().signatureAddress);
         EXPECT_TRUE(box->text().endsWith('@'));
         EXPECT_EQ(box->cursorPosition(), box->text().size());
+        EXPECT_FALSE(box->hasSelectedText());
         EXPECT_EQ(Child<QLabel>(d, "Label1")->text(),
                   "Enter the Authors's e-mail address, for example: " + form->values().exampleEmail + ".");
         box->setText("me@x.org");
