@@ -61,6 +61,7 @@ protected:
     void Discard(Masterform& doc)
     {
         registry().setChanged(doc.number(), false);
+        doc.textbox()->setModified(false);
         doc.close();
     }
     static void Select(Masterform& doc, int start, int length)

@@ -532,6 +532,8 @@ TEST_F(TableBuilder, EditMenuFollowsTheDocumentInFrontAndTheClipboard)
         EXPECT_TRUE(Child<QAction>(always)->isEnabled()) << always;
 
     // No document in front: Undo, Cut and Copy stay as they were.
+    form->registry().setChanged(doc->number(), false);
+    doc->textbox()->setModified(false); // closes without its save prompt
     doc->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(form->registry().documentInFront(), nullptr);
