@@ -3,7 +3,7 @@
 // tag, writing six attributes back (the OK step), and the whole dialog from
 // opening to OK. The goal: OK under 100 ms at 50 MB.
 
-#include "bench_memory.h"
+#include "bench_support.h"
 #include "dialogs/background.h"
 #include "dialogs/body_tag.h"
 #include "dialogs/body_tag_document.h"
@@ -120,14 +120,5 @@ BENCHMARK(BM_BackgroundOpenAndOk)->Arg(kMB)->Arg(50 * kMB)->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    Controls().clear();
-    benchmark::Shutdown();
-    return 0;
+    return corvel::bench::RunBenchmarks(argc, argv, {false, {}, [] { Controls().clear(); }});
 }

@@ -4,7 +4,7 @@
 // the size. Peak memory (VmHWM) is per process: run one size at a time
 // (--benchmark_filter=/100) to read the peak of that size.
 
-#include "bench_memory.h"
+#include "bench_support.h"
 #include "document/document_io.h"
 #include "document/scintilla_text_control.h"
 
@@ -99,13 +99,6 @@ BENCHMARK(BM_Save)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     // The first control pays for font set-up; keep that out of the figures.
-    delete new ScintillaTextControl;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return corvel::bench::RunBenchmarks(argc, argv, {false, [] { delete new ScintillaTextControl; }, {}});
 }

@@ -6,7 +6,7 @@
 // selection read and the result written back. Ten times the input should
 // cost about ten times the time.
 
-#include "bench_memory.h"
+#include "bench_support.h"
 #include "document/scintilla_text_control.h"
 #include "markup/list_builder.h"
 #include "markup/modified_caps.h"
@@ -195,18 +195,5 @@ BENCHMARK(BM_ModifiedCapsInDocument)->Arg(100 * kKB)->Arg(kMB)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Every large buffer comes fresh from the system at every size, so the
-    // sizes can be compared (left adaptive, the allocator would reuse memory
-    // for the small inputs only).
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    ControlSlot().reset();
-    benchmark::Shutdown();
-    return 0;
+    return corvel::bench::RunBenchmarks(argc, argv, {true, {}, [] { ControlSlot().reset(); }});
 }

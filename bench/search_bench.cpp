@@ -20,7 +20,7 @@
 // Each benchmark reports the growth of the process's peak memory while it
 // ran (peak_growth_MB): no search copies the document.
 
-#include "bench_memory.h"
+#include "bench_support.h"
 #include "document/scintilla_text_control.h"
 #include "markup/text_search.h"
 
@@ -221,14 +221,5 @@ BENCHMARK(BM_FindRepetitive)->Apply(Sizes);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    Documents().clear();
-    benchmark::Shutdown();
-    return 0;
+    return corvel::bench::RunBenchmarks(argc, argv, {false, {}, [] { Documents().clear(); }});
 }

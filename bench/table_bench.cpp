@@ -4,7 +4,7 @@
 // a second at 10 000 rows and grow linearly: 10x the rows, at most 12x the
 // time. The reading and the writing are also timed apart.
 
-#include "bench_memory.h"
+#include "bench_support.h"
 #include "builders/table_grid.h"
 #include "builders/table_reader.h"
 #include "builders/table_writer.h"

@@ -7,7 +7,7 @@
 // resident memory (VmRSS), in MB. Loading also reports what one control
 // holding the document adds to the resident memory (control_MB).
 
-#include "bench_memory.h"
+#include "bench_support.h"
 #include "document/scintilla_text_control.h"
 
 #include <benchmark/benchmark.h>
@@ -190,19 +190,5 @@ BENCHMARK(BM_ReplaceSelectionNearEnd)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Every large buffer comes fresh from the system, as on a document's first
-    // load. Left adaptive, the allocator would let documents up to 32 MB reuse
-    // memory it already holds, which a 50 MB one never gets, and the sizes
-    // could not be compared.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    LoadedControls().clear();
-    benchmark::Shutdown();
-    return 0;
+    return corvel::bench::RunBenchmarks(argc, argv, {true, {}, [] { LoadedControls().clear(); }});
 }
