@@ -33,8 +33,9 @@ ReadResult ReadInto(const QString& path, QByteArray& doc)
     int pieces = 0;
     ReadResult r = ReadDocumentFile(path, [&](QByteArrayView piece) {
         // Every piece but the last ends at a line break.
-        if (pieces++ > 0)
+        if (pieces++ > 0) {
             EXPECT_TRUE(doc.endsWith('\n'));
+        }
         doc.append(piece.data(), piece.size());
     });
     return r;
@@ -142,8 +143,9 @@ TEST(DocumentFile, FailedWritesLeaveTheOldFileWhole)
 
     // The device fills up part way (a file-size limit stands in for a full disk).
     chmod(QFile::encodeName(dir.path()).constData(), 0777);
-    if (getuid() == 0)
+    if (getuid() == 0) {
         ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    }
     const QByteArray big(1 << 20, 'x');
     EXPECT_EQ(AsNobody([&] {
         std::signal(SIGXFSZ, SIG_IGN);

@@ -364,8 +364,9 @@ TEST_F(ElementDialogs, LinkDialogsOkAndCloseFlags)
         Trigger(c.item);
         const QString text = doc.textbox()->text();
         EXPECT_TRUE(text.startsWith("a" + c.inserted)) << text.toStdString();
-        if (QString(c.item) != "mnuSignature" || QString(c.button) != "OKButton0")
+        if (QString(c.item) != "mnuSignature" || QString(c.button) != "OKButton0") {
             EXPECT_EQ(text, "a" + c.inserted + "b");
+        }
         EXPECT_EQ(Changed(doc), c.changed);
     }
 }

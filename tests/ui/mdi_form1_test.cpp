@@ -80,8 +80,9 @@ TEST(MDIForm1, StartUpState)
         ASSERT_NE(a, nullptr) << row.name;
         EXPECT_EQ(a->text(), QString::fromLatin1(row.caption)) << row.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(row.shortcut))) << row.name;
-        if (topMenu != "mnuEdit" && topMenu != "mnuInsert" && topMenu != "mnuFormat")
+        if (topMenu != "mnuEdit" && topMenu != "mnuInsert" && topMenu != "mnuFormat") {
             EXPECT_EQ(a->isEnabled(), kEnabledAtStart.contains(row.objectName())) << row.name;
+        }
     }
     EXPECT_GT(items, 80);
     EXPECT_EQ(form.action("mnuSaveas")->shortcut(), QKeySequence("Ctrl+A"));
