@@ -83,14 +83,20 @@ void DocumentCommands::newDocument()
 
 // --- Open -----------------------------------------------------------------------
 
-void DocumentCommands::open()
+Masterform& DocumentCommands::receivingWindow()
 {
     form_.enableItem(QStringLiteral("mnuSaveas"));
     form_.enableItem(QStringLiteral("mnuPrint"));
     Masterform& doc = registry_.windowForLoading();
-    RememberedFolders& folders = form_.folders();
-    doc.dialogFolder = FirstNonEmpty(folders.lastDocFolder, folders.lastOpenFolder, doc.dialogFolder);
     registry_.applyEditorFont(doc);
+    return doc;
+}
+
+void DocumentCommands::open()
+{
+    Masterform& doc = receivingWindow();
+    const RememberedFolders& folders = form_.folders();
+    doc.dialogFolder = FirstNonEmpty(folders.lastDocFolder, folders.lastOpenFolder, doc.dialogFolder);
 
     // The dialog's name box starts with the pattern of HTML files; the
     // document's own file name is only replaced by a chosen path.
@@ -100,45 +106,33 @@ void DocumentCommands::open()
         doc.close();
         return;
     }
-    const QString path = *chosen;
-    folders.lastOpenFolder = FolderOfPath(path);
-    if (!load(doc, path, true))
-        return;
-    afterLoad(doc, path);
+    openChosen(doc, *chosen);
 }
 
 void DocumentCommands::openPath(const QString& path)
 {
-    form_.enableItem(QStringLiteral("mnuSaveas"));
-    form_.enableItem(QStringLiteral("mnuPrint"));
-    Masterform& doc = registry_.windowForLoading();
-    registry_.applyEditorFont(doc);
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    form_.folders().lastOpenFolder = FolderOfPath(absolute);
-    if (!load(doc, absolute, true))
-        return;
-    afterLoad(doc, absolute);
+    openChosen(receivingWindow(), QFileInfo(path).absoluteFilePath());
 }
 
-void DocumentCommands::afterLoad(Masterform& doc, const QString& path)
+void DocumentCommands::openChosen(Masterform& doc, const QString& path)
 {
+    form_.folders().lastOpenFolder = FolderOfPath(path);
+    if (!load(doc, path))
+        return;
     form_.enableItem(QStringLiteral("mnuSave"));
     doc.setWindowTitle(CaptionFor(path));
     form_.showDocumentControls();
     form_.folders().lastDocFolder = FolderOfPath(path);
-    QStringList recent = form_.recentFiles();
-    UpdateRecentFiles(recent, path);
-    form_.setRecentFiles(recent);
+    putOnTopOfRecentFiles(path);
 }
 
-bool DocumentCommands::load(Masterform& doc, const QString& path, bool report)
+bool DocumentCommands::load(Masterform& doc, const QString& path)
 {
     // Only an empty document is ever read into, so a failed read leaves it
     // as it was.
     const ReadResult r = LoadDocument(path, *doc.textbox());
     if (!r.ok) {
-        if (report)
-            services_.messageBox(QStringLiteral("Cannot open %1\r\n%2").arg(path, r.error), MbIconExclamation);
+        services_.messageBox(QStringLiteral("Cannot open %1\r\n%2").arg(path, r.error), MbIconExclamation);
         return false;
     }
     doc.format = r.format;
@@ -148,18 +142,22 @@ bool DocumentCommands::load(Masterform& doc, const QString& path, bool report)
 
 // --- Recent files ---------------------------------------------------------------
 
+void DocumentCommands::putOnTopOfRecentFiles(const QString& path)
+{
+    QStringList recent = form_.recentFiles();
+    UpdateRecentFiles(recent, path);
+    form_.setRecentFiles(recent);
+}
+
 void DocumentCommands::openRecent(int k)
 {
-    form_.enableItem(QStringLiteral("mnuSaveas"));
-    form_.enableItem(QStringLiteral("mnuPrint"));
-    Masterform& doc = registry_.windowForLoading();
-    registry_.applyEditorFont(doc);
+    Masterform& doc = receivingWindow();
     const QString path = form_.recentFiles().value(k);
     doc.fileName = path;
     // A missing file gives an empty document that saves to that path; a file
     // that exists but cannot be read is not taken over, so a later Save
     // cannot overwrite it with nothing.
-    if (QFileInfo::exists(path) && !load(doc, path, true)) {
+    if (QFileInfo::exists(path) && !load(doc, path)) {
         doc.fileName.clear();
         return;
     }
@@ -249,9 +247,7 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(Masterform& doc)
     registry_.setChanged(doc.number(), false);
     doc.textbox()->setModified(false);
     form_.folders().lastDocFolder = FolderOfPath(path);
-    QStringList recent = form_.recentFiles();
-    UpdateRecentFiles(recent, path);
-    form_.setRecentFiles(recent);
+    putOnTopOfRecentFiles(path);
     return SaveResult::Saved;
 }
 
@@ -261,6 +257,12 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(Masterform& doc)
 // document; pasting, markup commands and builders leave it alone. So that no
 // edit is lost without a question, closing also asks when the text differs
 // from what was last read or saved.
+int DocumentCommands::askToSave(const Masterform& doc)
+{
+    return services_.messageBox(QStringLiteral("Do you want to save\r\nchanges to document\r\n") + doc.fileName,
+                                MbYesNoCancel + MbIconQuestion);
+}
+
 bool DocumentCommands::hasUnsavedChanges(Masterform& doc) const
 {
     return registry_.changed(doc.number()) || doc.textbox()->isModified();
@@ -270,8 +272,7 @@ bool DocumentCommands::confirmClose(Masterform& doc)
 {
     if (!hasUnsavedChanges(doc))
         return true;
-    const int answer = services_.messageBox(
-        QStringLiteral("Do you want to save\r\nchanges to document\r\n") + doc.fileName, MbYesNoCancel + MbIconQuestion);
+    const int answer = askToSave(doc);
     if (answer == IdNo)
         return true;
     if (answer != IdYes)
@@ -299,9 +300,7 @@ void DocumentCommands::exit()
 {
     // Only an open document can have changes to save.
     if (Masterform* doc = registry_.window(registry_.activeDoc()); doc && hasUnsavedChanges(*doc)) {
-        const int answer = services_.messageBox(
-            QStringLiteral("Do you want to save\r\nchanges to document\r\n") + doc->fileName,
-            MbYesNoCancel + MbIconQuestion);
+        const int answer = askToSave(*doc);
         if (answer == IdCancel)
             return;
         // A save that fails or is cancelled keeps the program running, so

@@ -44,13 +44,20 @@ private:
     bool hasUnsavedChanges(Masterform& doc) const;
     // The save prompt of a changed document; true when the window may close.
     bool confirmClose(Masterform& doc);
-    // Reads `path` into `doc`; on failure says why (when `report`) and gives false.
-    bool load(Masterform& doc, const QString& path, bool report);
+    // Reads `path` into `doc`; on failure says why and gives false.
+    bool load(Masterform& doc, const QString& path);
+    void putOnTopOfRecentFiles(const QString& path);
     // Writes `doc` to `path`; offers UTF-8 when the file's encoding cannot
     // hold a character. Shows nothing for other failures.
     struct WriteOutcome;
     WriteOutcome write(Masterform& doc, const QString& path);
-    void afterLoad(Masterform& doc, const QString& path);
+    // The window a file goes into (Save As and Print enabled, editor font applied).
+    Masterform& receivingWindow();
+    // Reads the chosen `path` into `doc` and, when that worked, shows it as
+    // the document's file and puts it at the top of the recent-file list.
+    void openChosen(Masterform& doc, const QString& path);
+    // "Do you want to save changes to document" for `doc`: Yes, No or Cancel.
+    int askToSave(const Masterform& doc);
 
     MDIForm1& form_;
     DocumentRegistry& registry_;
