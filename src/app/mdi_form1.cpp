@@ -101,9 +101,7 @@ void MDIForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    if (help_)
-        help_->close();
-    QCoreApplication::quit();
+    endProgram();
 }
 
 void MDIForm1::updateCaption()
