@@ -4,10 +4,10 @@
 // opening to OK. The goal: OK under 100 ms at 50 MB.
 
 #include "bench_support.h"
-#include "dialogs/background.h"
+#include "dialogs/ui/background_dialog.h"
 #include "dialogs/body_tag.h"
-#include "dialogs/body_tag_document.h"
-#include "document/scintilla_text_control.h"
+#include "dialogs/ui/body_tag_document.h"
+#include "document/ui/scintilla_text_control.h"
 #include "support/fake_services.h"
 
 #include <benchmark/benchmark.h>
@@ -105,7 +105,7 @@ void BM_BackgroundOpenAndOk(benchmark::State& state)
     QString imageFolder;
     int round = 0;
     for (auto _ : state) {
-        Background dialog(nullptr, fake, imageFolder, control);
+        BackgroundDialog dialog(nullptr, fake, imageFolder, control);
         dialog.readDocument();
         dialog.findChild<QLineEdit*>(QStringLiteral("Colorbox0"))->setText(Boxes(round++)[BodyBgColor]);
         dialog.findChild<QAbstractButton*>(QStringLiteral("OKbutton0"))->click();

@@ -5,8 +5,8 @@
 // (--benchmark_filter=/100) to read the peak of that size.
 
 #include "bench_support.h"
-#include "document/document_io.h"
-#include "document/scintilla_text_control.h"
+#include "document/ui/document_io.h"
+#include "document/ui/scintilla_text_control.h"
 
 #include <benchmark/benchmark.h>
 

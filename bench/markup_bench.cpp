@@ -7,11 +7,11 @@
 // cost about ten times the time.
 
 #include "bench_support.h"
-#include "document/scintilla_text_control.h"
+#include "document/ui/scintilla_text_control.h"
 #include "markup/list_builder.h"
 #include "markup/modified_caps.h"
 #include "markup/tag_remover.h"
-#include "platform/qt_services.h"
+#include "platform/ui/qt_services.h"
 
 #include <benchmark/benchmark.h>
 

@@ -21,7 +21,7 @@
 // ran (peak_growth_MB): no search copies the document.
 
 #include "bench_support.h"
-#include "document/scintilla_text_control.h"
+#include "document/ui/scintilla_text_control.h"
 #include "markup/text_search.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 // holding the document adds to the resident memory (control_MB).
 
 #include "bench_support.h"
-#include "document/scintilla_text_control.h"
+#include "document/ui/scintilla_text_control.h"
 
 #include <benchmark/benchmark.h>
 

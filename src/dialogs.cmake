@@ -10,20 +10,20 @@ list(APPEND LOGIC_SOURCES
   src/dialogs/link_markup.cpp
   src/dialogs/number_entry.cpp)
 list(APPEND UI_SOURCES
-  src/dialogs/anchorform.cpp
-  src/dialogs/background.cpp
-  src/dialogs/body_tag_document.cpp
-  src/dialogs/bullet_pictures.cpp
-  src/dialogs/bulletform.cpp
-  src/dialogs/c_form.cpp
-  src/dialogs/charform.cpp
-  src/dialogs/dialog_support.cpp
-  src/dialogs/element_commands.cpp
-  src/dialogs/emailform.cpp
-  src/dialogs/fontcolor.cpp
-  src/dialogs/fontform.cpp
-  src/dialogs/graphicform.cpp
-  src/dialogs/htextform.cpp
-  src/dialogs/inputform1.cpp
-  src/dialogs/ruleform.cpp
-  src/dialogs/sig_form.cpp)
+  src/dialogs/ui/anchor_dialog.cpp
+  src/dialogs/ui/background_dialog.cpp
+  src/dialogs/ui/body_tag_document.cpp
+  src/dialogs/ui/bullet_pictures.cpp
+  src/dialogs/ui/bullet_dialog.cpp
+  src/dialogs/ui/copyright_dialog.cpp
+  src/dialogs/ui/special_characters_window.cpp
+  src/dialogs/ui/dialog_support.cpp
+  src/dialogs/ui/element_commands.cpp
+  src/dialogs/ui/email_dialog.cpp
+  src/dialogs/ui/font_color_window.cpp
+  src/dialogs/ui/font_size_dialog.cpp
+  src/dialogs/ui/graphic_dialog.cpp
+  src/dialogs/ui/link_dialog.cpp
+  src/dialogs/ui/heading_dialog.cpp
+  src/dialogs/ui/rule_dialog.cpp
+  src/dialogs/ui/signature_dialog.cpp)

@@ -1,6 +1,6 @@
-#include "app/mdi_form1.h"
-#include "document/document_commands.h"
-#include "platform/qt_services.h"
+#include "app/ui/main_window.h"
+#include "document/ui/document_commands.h"
+#include "platform/ui/qt_services.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(AppIcon());
 
     corvel::QtServices services;
-    corvel::MDIForm1 window(services, QCoreApplication::applicationFilePath());
+    corvel::MainWindow window(services, QCoreApplication::applicationFilePath());
     window.showMaximized();
     // Files named on the command line open as File > Open opens a chosen file.
     const QStringList files = QCoreApplication::arguments().mid(1);

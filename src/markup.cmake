@@ -10,6 +10,6 @@ list(APPEND LOGIC_SOURCES
   src/markup/tag_remover.cpp
   src/markup/tag_wrap.cpp)
 list(APPEND UI_SOURCES
-  src/markup/document_popup.cpp
-  src/markup/markup_commands.cpp
-  src/markup/quick_format_bar.cpp)
+  src/markup/ui/document_popup.cpp
+  src/markup/ui/markup_commands.cpp
+  src/markup/ui/quick_format_bar.cpp)

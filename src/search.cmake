@@ -3,7 +3,7 @@
 list(APPEND LOGIC_SOURCES
   src/markup/text_search.cpp)
 list(APPEND UI_SOURCES
-  src/markup/search_commands.cpp
-  src/markup/search_window.cpp
-  src/markup/searchform.cpp
-  src/markup/replaceform.cpp)
+  src/markup/ui/search_commands.cpp
+  src/markup/ui/search_window_base.cpp
+  src/markup/ui/search_window.cpp
+  src/markup/ui/replace_window.cpp)

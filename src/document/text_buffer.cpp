@@ -1,6 +1,6 @@
 #include "document/text_buffer.h"
 
-#include "document/line_breaks.h"
+#include "text/line_breaks.h"
 
 #include <algorithm>
 

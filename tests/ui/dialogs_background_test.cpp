@@ -1,7 +1,7 @@
 // The Background dialog on real document windows: locating and selecting the
 // BODY tag, the boxes and previews it fills, and the tag OK writes back.
-#include "dialogs/background.h"
-#include "dialogs/body_tag_document.h"
+#include "dialogs/ui/background_dialog.h"
+#include "dialogs/ui/body_tag_document.h"
 #include "dialogs_test_support.h"
 
 #include <QLineEdit>
@@ -12,21 +12,21 @@ namespace {
 
 const QString q = QStringLiteral("\"");
 
-using BackgroundDialog = DialogsWindow;
+using BackgroundDialogTest = DialogsWindow;
 
 QLineEdit* Box(QWidget* d, int k)
 {
     return Child<QLineEdit>(d, QStringLiteral("Colorbox%1").arg(k).toLatin1().constData());
 }
 
-TEST_F(BackgroundDialog, ReadsSelectsPreviewsAndWritesTheTag)
+TEST_F(BackgroundDialogTest, ReadsSelectsPreviewsAndWritesTheTag)
 {
     // Text before the tag that takes more bytes than code units.
     const QString before = QStringLiteral("<HTML><TITLE>Caf\u00e9 \U0001F600</TITLE>\r\n");
     const QString tag = "<body bgcolor=" + q + "#ffffff" + q + " text=" + q + "#000080" + q + " link=" + q + "ffffff" + q
         + " onload=" + q + "a  b" + q + ">";
-    Masterform& doc = Document(before + tag + "\r\n<P>x</P>", 0, 0);
-    OnModal<Background>([&](Background* d) {
+    DocumentWindow& doc = Document(before + tag + "\r\n<P>x</P>", 0, 0);
+    OnModal<BackgroundDialog>([&](BackgroundDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Background");
         // The tag is selected, in code units.
         EXPECT_EQ(doc.textbox()->selStart(), before.size());
@@ -60,11 +60,11 @@ TEST_F(BackgroundDialog, ReadsSelectsPreviewsAndWritesTheTag)
     EXPECT_EQ(doc.textbox()->text(), before + tag + "\r\n<P>x</P>");
 }
 
-TEST_F(BackgroundDialog, ColourBrowseStartsFromTheLastPickAndPreviews)
+TEST_F(BackgroundDialogTest, ColourBrowseStartsFromTheLastPickAndPreviews)
 {
-    Masterform& doc = Document("<BODY>", 0, 0);
+    DocumentWindow& doc = Document("<BODY>", 0, 0);
     fake.answerColor(0x0000FF).answerColor(0x808080).cancelNextColor();
-    OnModal<Background>([&](Background* d) {
+    OnModal<BackgroundDialog>([&](BackgroundDialog* d) {
         Click(d, "Colorsel0");
         EXPECT_EQ(Box(d, 0)->text(), "FF0000");
         for (int k = 0; k < 5; ++k)
@@ -83,12 +83,12 @@ TEST_F(BackgroundDialog, ColourBrowseStartsFromTheLastPickAndPreviews)
     EXPECT_EQ(doc.textbox()->selLength(), 6) << "the tag stays selected";
 }
 
-TEST_F(BackgroundDialog, ImageBrowseSharesTheImageFolderAndKeepsCase)
+TEST_F(BackgroundDialogTest, ImageBrowseSharesTheImageFolderAndKeepsCase)
 {
-    Masterform& doc = Document("<BODY>", 0, 0);
+    DocumentWindow& doc = Document("<BODY>", 0, 0);
     form->folders().lastImageDir = "/site/img";
     fake.answerOpenFile("/site/Art/Paper.JPG");
-    OnModal<Background>([](Background* d) {
+    OnModal<BackgroundDialog>([](BackgroundDialog* d) {
         Click(d, "Command1");
         EXPECT_EQ(Child<QLineEdit>(d, "backimage")->text(), "Paper.JPG");
         Click(d, "OKbutton0");
@@ -100,7 +100,7 @@ TEST_F(BackgroundDialog, ImageBrowseSharesTheImageFolderAndKeepsCase)
     EXPECT_EQ(doc.textbox()->text(), "<BODY BACKGROUND=" + q + "Paper.JPG" + q + ">");
 }
 
-TEST_F(BackgroundDialog, MissingOrUnclosedTagMessagesAndNothingChanges)
+TEST_F(BackgroundDialogTest, MissingOrUnclosedTagMessagesAndNothingChanges)
 {
     struct Case {
         const char* name;
@@ -114,8 +114,8 @@ TEST_F(BackgroundDialog, MissingOrUnclosedTagMessagesAndNothingChanges)
         SCOPED_TRACE(c.name);
         fake.answerMessage(IdOk).answerMessage(IdOk);
         const int before = fake.messages().size();
-        Masterform& doc = Document(c.text, 2, 3);
-        OnModal<Background>([&](Background* d) {
+        DocumentWindow& doc = Document(c.text, 2, 3);
+        OnModal<BackgroundDialog>([&](BackgroundDialog* d) {
             for (int k = 0; k < 5; ++k)
                 EXPECT_TRUE(Box(d, k)->text().isEmpty());
             Box(d, 0)->setText("FFFFFF");
@@ -136,13 +136,13 @@ TEST_F(BackgroundDialog, MissingOrUnclosedTagMessagesAndNothingChanges)
     }
 }
 
-TEST_F(BackgroundDialog, TooLongTagSaysSoAndOkKeepsWhatItDidNotShow)
+TEST_F(BackgroundDialogTest, TooLongTagSaysSoAndOkKeepsWhatItDidNotShow)
 {
     const QString tag = "<BODY TEXT=" + q + "#000000" + q + " onload=" + q + QString(371, u'x') + q + ">";
     ASSERT_EQ(tag.size(), 402);
-    Masterform& doc = Document(tag, 0, 0);
+    DocumentWindow& doc = Document(tag, 0, 0);
     fake.answerMessage(IdOk);
-    OnModal<Background>([&](Background* d) {
+    OnModal<BackgroundDialog>([&](BackgroundDialog* d) {
         EXPECT_TRUE(Box(d, 1)->text().isEmpty());
         EXPECT_EQ(doc.textbox()->selLength(), 0);
         Box(d, 0)->setText("FFFFFF");
@@ -156,8 +156,8 @@ TEST_F(BackgroundDialog, TooLongTagSaysSoAndOkKeepsWhatItDidNotShow)
                                          + QString(371, u'x') + q + ">");
 
     // One character less: 401 characters are read.
-    Masterform& fits = Document(QString(tag).remove(30, 1), 0, 0);
-    OnModal<Background>([](Background* d) {
+    DocumentWindow& fits = Document(QString(tag).remove(30, 1), 0, 0);
+    OnModal<BackgroundDialog>([](BackgroundDialog* d) {
         EXPECT_EQ(Box(d, 1)->text(), "000000");
         Click(d, "OKbutton1");
     });
@@ -165,11 +165,11 @@ TEST_F(BackgroundDialog, TooLongTagSaysSoAndOkKeepsWhatItDidNotShow)
     EXPECT_EQ(fits.textbox()->selLength(), 401);
 }
 
-TEST_F(BackgroundDialog, UnquotedValueIsReplacedWithoutReachingPastTheTag)
+TEST_F(BackgroundDialogTest, UnquotedValueIsReplacedWithoutReachingPastTheTag)
 {
     const QString page = "<BODY BGCOLOR=#ffffff TEXT=black>\r\n<P CLASS=" + q + "a" + q + ">b</P>";
-    Masterform& doc = Document(page, 0, 0);
-    OnModal<Background>([](Background* d) {
+    DocumentWindow& doc = Document(page, 0, 0);
+    OnModal<BackgroundDialog>([](BackgroundDialog* d) {
         EXPECT_EQ(Box(d, 0)->text(), "FFFFFF");
         EXPECT_EQ(Box(d, 1)->text(), "BLACK");
         Box(d, 1)->setText("000000");
@@ -180,7 +180,7 @@ TEST_F(BackgroundDialog, UnquotedValueIsReplacedWithoutReachingPastTheTag)
                                          + q + "a" + q + ">b</P>");
 }
 
-TEST_F(BackgroundDialog, DocumentHelpersWorkInBytesOfALargePage)
+TEST_F(BackgroundDialogTest, DocumentHelpersWorkInBytesOfALargePage)
 {
     // The tag near the end of a page with many multi-byte characters.
     QString page = QStringLiteral("<HTML>\r\n");
@@ -188,7 +188,7 @@ TEST_F(BackgroundDialog, DocumentHelpersWorkInBytesOfALargePage)
         page += QStringLiteral("<P>\u65e5\u672c \U0001F680 caf\u00e9 %1</P>\r\n").arg(k);
     const int at = page.size();
     page += "<BODY LINK=" + q + "#0000FF" + q + ">\r\nend";
-    Masterform& doc = Document(page, 0, 0);
+    DocumentWindow& doc = Document(page, 0, 0);
     BodyValues values;
     ASSERT_EQ(OpenBodyTag(*doc.textbox(), values), BodyTagSpan::Found);
     EXPECT_EQ(doc.textbox()->selStart(), at);

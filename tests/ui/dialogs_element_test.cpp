@@ -1,18 +1,18 @@
 // The element dialogs opened from their menu items: what they show, what OK
 // and Close put in the document, the changed flag, and what survives to the
 // next opening.
-#include "dialogs/anchorform.h"
-#include "dialogs/bulletform.h"
-#include "dialogs/c_form.h"
-#include "dialogs/charform.h"
-#include "dialogs/emailform.h"
-#include "dialogs/fontcolor.h"
-#include "dialogs/fontform.h"
-#include "dialogs/graphicform.h"
-#include "dialogs/htextform.h"
-#include "dialogs/inputform1.h"
-#include "dialogs/ruleform.h"
-#include "dialogs/sig_form.h"
+#include "dialogs/ui/anchor_dialog.h"
+#include "dialogs/ui/bullet_dialog.h"
+#include "dialogs/ui/copyright_dialog.h"
+#include "dialogs/ui/special_characters_window.h"
+#include "dialogs/ui/email_dialog.h"
+#include "dialogs/ui/font_color_window.h"
+#include "dialogs/ui/font_size_dialog.h"
+#include "dialogs/ui/graphic_dialog.h"
+#include "dialogs/ui/link_dialog.h"
+#include "dialogs/ui/heading_dialog.h"
+#include "dialogs/ui/rule_dialog.h"
+#include "dialogs/ui/signature_dialog.h"
 #include "dialogs_test_support.h"
 #include "markup/selection_gate.h"
 
@@ -35,8 +35,8 @@ using ElementDialogs = DialogsWindow;
 
 TEST_F(ElementDialogs, HeadingReplacesTheSelectionWithBreaksAndSetsTheFlag)
 {
-    Masterform& doc = Document("x A\r\nB y", 2, 4);
-    OnModal<Inputform1>([](Inputform1* d) {
+    DocumentWindow& doc = Document("x A\r\nB y", 2, 4);
+    OnModal<HeadingDialog>([](HeadingDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Headings");
         auto* text = Child<MultiLineBox>(d, "Textinputbox");
         EXPECT_EQ(text->text(), "A\r\nB");
@@ -56,7 +56,7 @@ TEST_F(ElementDialogs, HeadingReplacesTheSelectionWithBreaksAndSetsTheFlag)
     EXPECT_TRUE(Changed(doc));
 
     // The Format menu's entry opens it afresh: the defaults again.
-    OnModal<Inputform1>([](Inputform1* d) {
+    OnModal<HeadingDialog>([](HeadingDialog* d) {
         EXPECT_EQ(Child<QComboBox>(d, "List1")->currentIndex(), 1);
         EXPECT_EQ(Child<QComboBox>(d, "list2")->currentIndex(), 0);
         EXPECT_TRUE(Child<MultiLineBox>(d, "Textinputbox")->text().isEmpty());
@@ -67,8 +67,8 @@ TEST_F(ElementDialogs, HeadingReplacesTheSelectionWithBreaksAndSetsTheFlag)
 
 TEST_F(ElementDialogs, BlankHeadingClosesSilently)
 {
-    Masterform& doc = Document("abc", 1, 0);
-    OnModal<Inputform1>([](Inputform1* d) {
+    DocumentWindow& doc = Document("abc", 1, 0);
+    OnModal<HeadingDialog>([](HeadingDialog* d) {
         Child<MultiLineBox>(d, "Textinputbox")->setText("   ");
         Click(d, "OKbutton0");
     });
@@ -80,8 +80,8 @@ TEST_F(ElementDialogs, BlankHeadingClosesSilently)
 
 TEST_F(ElementDialogs, MultiLineBoxLeavesEnterAndEscToTheDialog)
 {
-    Masterform& doc = Document("", 0, 0);
-    OnModal<Inputform1>([](Inputform1* d) {
+    DocumentWindow& doc = Document("", 0, 0);
+    OnModal<HeadingDialog>([](HeadingDialog* d) {
         auto* text = Child<MultiLineBox>(d, "Textinputbox");
         QTest::keyClicks(text, "Hi");
         QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier); // a new line
@@ -92,7 +92,7 @@ TEST_F(ElementDialogs, MultiLineBoxLeavesEnterAndEscToTheDialog)
     Trigger("mnuHeader");
     EXPECT_EQ(doc.textbox()->text(), "<H2 ALIGN = Left> Hi<br>\r\nthere </H2> \r\n");
 
-    OnModal<Inputform1>([](Inputform1* d) {
+    OnModal<HeadingDialog>([](HeadingDialog* d) {
         auto* text = Child<MultiLineBox>(d, "Textinputbox");
         QTest::keyClicks(text, "Gone");
         QTest::keyClick(text, Qt::Key_Escape); // Close
@@ -105,9 +105,9 @@ TEST_F(ElementDialogs, MultiLineBoxLeavesEnterAndEscToTheDialog)
 
 TEST_F(ElementDialogs, RuleDefaultsWidthFilterAndInvalidWidth)
 {
-    Masterform& doc = Document("ab", 1, 0);
+    DocumentWindow& doc = Document("ab", 1, 0);
     fake.answerMessage(IdOk);
-    OnModal<Ruleform>([this](Ruleform* d) {
+    OnModal<RuleDialog>([this](RuleDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Horizontal Rule");
         auto* size = Child<QComboBox>(d, "list1");
         auto* width = Child<QComboBox>(d, "widthbox");
@@ -152,9 +152,9 @@ TEST_F(ElementDialogs, RuleDefaultsWidthFilterAndInvalidWidth)
 
 TEST_F(ElementDialogs, GraphicKeyFiltersInvalidEntryAndWhatOkKeeps)
 {
-    Masterform& doc = Document("[]", 1, 0);
+    DocumentWindow& doc = Document("[]", 1, 0);
     fake.answerMessage(IdOk).answerMessage(IdOk);
-    OnModal<Graphicform>([this](Graphicform* d) {
+    OnModal<GraphicDialog>([this](GraphicDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Graphics");
         EXPECT_EQ(Child<QComboBox>(d, "Alignmentlist")->currentText(), "Default");
         EXPECT_EQ(Child<QComboBox>(d, "Alignmentlist")->count(), 10);
@@ -190,12 +190,12 @@ TEST_F(ElementDialogs, GraphicKeyFiltersInvalidEntryAndWhatOkKeeps)
         "<CENTER> <IMG SRC=" + q + "pic %1.gif" + q + " ALIGN=Right WIDTH=80 HSPACE=12. BORDER=0> </CENTER>";
     EXPECT_EQ(doc.textbox()->text(), "[" + markup + "]");
     EXPECT_TRUE(Changed(doc));
-    Graphicform* kept = commands().graphicform();
+    GraphicDialog* kept = commands().graphicDialog();
     ASSERT_NE(kept, nullptr);
     EXPECT_FALSE(kept->isVisible());
 
     // OK only hid it: boxes emptied, alignment and centring kept.
-    OnModal<Graphicform>([kept](Graphicform* d) {
+    OnModal<GraphicDialog>([kept](GraphicDialog* d) {
         EXPECT_EQ(d, kept);
         for (int k = 0; k < 7; ++k)
             EXPECT_TRUE(Child<QLineEdit>(d, QStringLiteral("Entry%1").arg(k).toLatin1().constData())->text().isEmpty());
@@ -204,10 +204,10 @@ TEST_F(ElementDialogs, GraphicKeyFiltersInvalidEntryAndWhatOkKeeps)
         Click(d, "OKButton1");
     });
     Trigger("mnuGraphic");
-    EXPECT_EQ(commands().graphicform(), nullptr) << "Close ends the dialog";
+    EXPECT_EQ(commands().graphicDialog(), nullptr) << "Close ends the dialog";
 
     // So the next opening starts from the defaults.
-    OnModal<Graphicform>([](Graphicform* d) {
+    OnModal<GraphicDialog>([](GraphicDialog* d) {
         EXPECT_EQ(Child<QComboBox>(d, "Alignmentlist")->currentText(), "Default");
         EXPECT_FALSE(Child<QCheckBox>(d, "Centeredbox")->isChecked());
         QTest::keyClick(d, Qt::Key_Escape);
@@ -220,7 +220,7 @@ TEST_F(ElementDialogs, GraphicBrowseSharesTheImageFolder)
 {
     Document("", 0, 0);
     fake.answerOpenFile("/site/Images/Logo.GIF").cancelNextFileDialog();
-    OnModal<Graphicform>([this](Graphicform* d) {
+    OnModal<GraphicDialog>([this](GraphicDialog* d) {
         Click(d, "Command1");
         EXPECT_EQ(Child<QLineEdit>(d, "Entry0")->text(), "Logo.GIF");
         EXPECT_EQ(form->folders().lastImageDir, "/site/Images");
@@ -242,8 +242,8 @@ TEST_F(ElementDialogs, GraphicBrowseSharesTheImageFolder)
 
 TEST_F(ElementDialogs, BulletKeepsItsColourAndRefillsItsText)
 {
-    Masterform& doc = Document("one two", 0, 3);
-    OnModal<Bulletform>([](Bulletform* d) {
+    DocumentWindow& doc = Document("one two", 0, 3);
+    OnModal<BulletDialog>([](BulletDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Colored Bullets");
         EXPECT_EQ(Child<MultiLineBox>(d, "Textinputbox")->text(), "one");
         EXPECT_EQ(d->chosen(), 0);
@@ -259,18 +259,18 @@ TEST_F(ElementDialogs, BulletKeepsItsColourAndRefillsItsText)
     EXPECT_EQ(doc.textbox()->text(), "<IMG SRC = " + q + "green.gif" + q + " ALT = " + q + "-" + q + "> one two");
     EXPECT_FALSE(Changed(doc)) << "the bullet leaves the flag alone";
 
-    Bulletform* kept = commands().bulletform();
+    BulletDialog* kept = commands().bulletDialog();
     doc.textbox()->setSelStart(0);
-    OnModal<Bulletform>([kept](Bulletform* d) {
+    OnModal<BulletDialog>([kept](BulletDialog* d) {
         EXPECT_EQ(d, kept);
         EXPECT_EQ(d->chosen(), 2) << "green still chosen";
         EXPECT_TRUE(Child<MultiLineBox>(d, "Textinputbox")->text().isEmpty()) << "refilled from the selection";
         Click(d, "OKButton1");
     });
     Trigger("mnuBullet");
-    EXPECT_EQ(commands().bulletform(), kept) << "Close only hides it";
+    EXPECT_EQ(commands().bulletDialog(), kept) << "Close only hides it";
 
-    OnModal<Bulletform>([](Bulletform* d) { Click(d, "OKButton0"); });
+    OnModal<BulletDialog>([](BulletDialog* d) { Click(d, "OKButton0"); });
     Trigger("mnuBullet");
     EXPECT_TRUE(doc.textbox()->text().startsWith("<IMG SRC = " + q + "green.gif" + q + " ALT = " + q + "-" + q
                                                   + "> <IMG SRC"))
@@ -281,9 +281,9 @@ TEST_F(ElementDialogs, BulletKeepsItsColourAndRefillsItsText)
 
 TEST_F(ElementDialogs, HypertextLinkStartValuesRefusalAndBrowse)
 {
-    Masterform& doc = Document("go Home now", 3, 4);
+    DocumentWindow& doc = Document("go Home now", 3, 4);
     fake.answerMessage(IdOk).answerOpenFile("/web/Pages/Page2.htm");
-    OnModal<HTextform>([this](HTextform* d) {
+    OnModal<LinkDialog>([this](LinkDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Hypertext Link");
         auto* address = Child<QLineEdit>(d, "Textinputbox0");
         auto* visible = Child<QLineEdit>(d, "Textinputbox1");
@@ -353,7 +353,7 @@ TEST_F(ElementDialogs, LinkDialogsOkAndCloseFlags)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Masterform& doc = Document("ab", 1, 0);
+        DocumentWindow& doc = Document("ab", 1, 0);
         OnModal<ElementDialog>([&c](ElementDialog* d) {
             auto* box = Child<QLineEdit>(d, c.box);
             EXPECT_EQ(d->focusWidget(), box);
@@ -374,7 +374,7 @@ TEST_F(ElementDialogs, LinkDialogsOkAndCloseFlags)
 TEST_F(ElementDialogs, LinkDialogStartTexts)
 {
     Document("Acme 1999", 0, 9);
-    OnModal<Sig_Form>([this](Sig_Form* d) {
+    OnModal<SignatureDialog>([this](SignatureDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Author Signature");
         auto* box = Child<QLineEdit>(d, "Textinputbox");
         EXPECT_EQ(box->text(), form->values().signatureAddress);
@@ -391,7 +391,7 @@ TEST_F(ElementDialogs, LinkDialogStartTexts)
         "  <A HREF = mailto:me@x.org>me@x.org</A>\r\n</Address>\r\n"));
 
     Document("Acme 1999", 0, 9);
-    OnModal<Emailform>([this](Emailform* d) {
+    OnModal<EmailDialog>([this](EmailDialog* d) {
         EXPECT_EQ(d->windowTitle(), "E-mail");
         EXPECT_EQ(Child<QLineEdit>(d, "Textinputbox")->text(), "Acme 1999");
         EXPECT_EQ(Child<QLabel>(d, "Label1")->text(),
@@ -399,7 +399,7 @@ TEST_F(ElementDialogs, LinkDialogStartTexts)
         Click(d, "OKButton1");
     });
     Trigger("mnuEmail");
-    OnModal<C_Form>([](C_Form* d) {
+    OnModal<CopyrightDialog>([](CopyrightDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Copyright");
         EXPECT_EQ(Child<QLineEdit>(d, "Textinputbox")->text(), "Acme 1999");
         EXPECT_EQ(Child<QLabel>(d, "Label2")->text(), QStringLiteral("Copyright \u00a9  "));
@@ -407,7 +407,7 @@ TEST_F(ElementDialogs, LinkDialogStartTexts)
     });
     Trigger("mnuCopyright");
     EXPECT_EQ(registry().active().textbox()->text(), "Copyright &copy; Acme 1999");
-    OnModal<Anchorform>([](Anchorform* d) {
+    OnModal<AnchorDialog>([](AnchorDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Anchor Name");
         EXPECT_TRUE(Child<QLineEdit>(d, "Textinputbox0")->text().isEmpty());
         Click(d, "OKButton1");
@@ -422,7 +422,7 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
     // No document in front, then one without a selection: the gate's message only.
     fake.answerMessage(IdOk).answerMessage(IdOk);
     Trigger("mnuFont");
-    Masterform& doc = Document("a word b", 2, 0);
+    DocumentWindow& doc = Document("a word b", 2, 0);
     Trigger("mnuFont");
     ASSERT_EQ(fake.messages().size(), 2);
     for (const auto& m : fake.messages()) {
@@ -430,10 +430,10 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
         EXPECT_EQ(m.style, 48);
         EXPECT_EQ(m.title, "Corvel");
     }
-    EXPECT_EQ(commands().fontform(), nullptr);
+    EXPECT_EQ(commands().fontSizeDialog(), nullptr);
 
     doc.textbox()->setSelLength(4);
-    OnModal<Fontform>([](Fontform* d) {
+    OnModal<FontSizeDialog>([](FontSizeDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Font Size");
         auto* size = Child<QComboBox>(d, "Fontlist");
         EXPECT_EQ(size->count(), 12);
@@ -446,14 +446,14 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
     Trigger("mnuFont");
     EXPECT_EQ(doc.textbox()->text(), "a <FONT SIZE = +2> <I><B>word</B></I> </FONT> b");
     EXPECT_FALSE(Changed(doc));
-    Fontform* kept = commands().fontform();
+    FontSizeDialog* kept = commands().fontSizeDialog();
     ASSERT_NE(kept, nullptr);
 
     // Shown again: the same dialog, reset.
     doc.textbox()->setSelStart(0);
     doc.textbox()->setSelLength(1);
     fake.answerMessage(IdOk);
-    OnModal<Fontform>([kept](Fontform* d) {
+    OnModal<FontSizeDialog>([kept](FontSizeDialog* d) {
         EXPECT_EQ(d, kept);
         auto* size = Child<QComboBox>(d, "Fontlist");
         EXPECT_EQ(size->currentText(), "+1");
@@ -468,10 +468,10 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
     EXPECT_EQ(fake.messages()[2].style, 0);
     EXPECT_EQ(doc.textbox()->text(), "a <FONT SIZE = +2> <I><B>word</B></I> </FONT> b");
     EXPECT_FALSE(kept->isVisible());
-    EXPECT_EQ(commands().fontform(), kept);
+    EXPECT_EQ(commands().fontSizeDialog(), kept);
 
     // Zero: closes without a word.
-    OnModal<Fontform>([](Fontform* d) {
+    OnModal<FontSizeDialog>([](FontSizeDialog* d) {
         Child<QComboBox>(d, "Fontlist")->setEditText("0");
         Click(d, "OKButton0");
     });
@@ -484,9 +484,9 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
 
 TEST_F(ElementDialogs, FontColorPicksFromTheLastColourAndEnds)
 {
-    Masterform& doc = Document("a Warning b", 2, 7);
+    DocumentWindow& doc = Document("a Warning b", 2, 7);
     Trigger("mnuFontColor");
-    QPointer<Fontcolor> window = commands().fontcolor();
+    QPointer<FontColorWindow> window = commands().fontColorWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
@@ -510,7 +510,7 @@ TEST_F(ElementDialogs, FontColorPicksFromTheLastColourAndEnds)
 
     // Opened again: an empty box, and Close inserts nothing.
     Trigger("mnuFontColor");
-    window = commands().fontcolor();
+    window = commands().fontColorWindow();
     EXPECT_TRUE(Child<QLineEdit>(window, "Colorbox")->text().isEmpty());
     fake.answerColor(0x808080);
     Click(window, "Colorsel");
@@ -525,9 +525,9 @@ TEST_F(ElementDialogs, FontColorPicksFromTheLastColourAndEnds)
 
 TEST_F(ElementDialogs, SpecialCharactersInsertHideAndCloseMarksChanged)
 {
-    Masterform& doc = Document("a<b", 1, 1);
+    DocumentWindow& doc = Document("a<b", 1, 1);
     Trigger("mnuSpecial");
-    QPointer<Charform> window = commands().charform();
+    QPointer<SpecialCharactersWindow> window = commands().specialCharactersWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
@@ -551,7 +551,7 @@ TEST_F(ElementDialogs, SpecialCharactersInsertHideAndCloseMarksChanged)
 
     // The command shows the same window again; Close marks the document changed.
     Trigger("mnuSpecial");
-    EXPECT_EQ(commands().charform(), window.data());
+    EXPECT_EQ(commands().specialCharactersWindow(), window.data());
     EXPECT_TRUE(window->isVisible());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(4)).center());
     EXPECT_EQ(doc.textbox()->text(), "a &#60;  &#161; b");

@@ -2,11 +2,11 @@
 // document, and a way to act on a modal dialog once it shows.
 #pragma once
 
-#include "app/mdi_form1.h"
-#include "dialogs/element_commands.h"
-#include "document/document_registry.h"
-#include "document/masterform.h"
-#include "document/scintilla_text_control.h"
+#include "app/ui/main_window.h"
+#include "dialogs/ui/element_commands.h"
+#include "document/ui/document_registry.h"
+#include "document/ui/document_window.h"
+#include "document/ui/scintilla_text_control.h"
 #include "support/fake_services.h"
 
 #include <QAbstractButton>
@@ -94,7 +94,7 @@ class DialogsWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MDIForm1>(fake, dir.filePath("corvel"));
+        form = std::make_unique<MainWindow>(fake, dir.filePath("corvel"));
         form->showDocumentControls();
     }
     void TearDown() override
@@ -107,20 +107,20 @@ protected:
     ElementCommands& commands() { return *form->findChild<ElementCommands*>(); }
 
     // A new document holding `text`, the selection [start, start + length).
-    Masterform& Document(const QString& text, int start = 0, int length = 0)
+    DocumentWindow& Document(const QString& text, int start = 0, int length = 0)
     {
-        Masterform& doc = registry().newDocumentWindow(QStringLiteral("Untitled"));
+        DocumentWindow& doc = registry().newDocumentWindow(QStringLiteral("Untitled"));
         doc.textbox()->setText(text);
         doc.textbox()->setSelStart(start);
         doc.textbox()->setSelLength(length);
         return doc;
     }
     void Trigger(const char* item) { form->action(QString::fromLatin1(item))->trigger(); }
-    bool Changed(const Masterform& doc) { return registry().changed(doc.number()); }
+    bool Changed(const DocumentWindow& doc) { return registry().changed(doc.number()); }
 
     QTemporaryDir dir;
     FakeServices fake;
-    std::unique_ptr<MDIForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace corvel

@@ -1,9 +1,9 @@
-#include "app/mdi_form1.h"
-#include "document/document_commands.h"
-#include "document/document_registry.h"
-#include "document/inputform2.h"
-#include "document/masterform.h"
-#include "document/scintilla_text_control.h"
+#include "app/ui/main_window.h"
+#include "document/ui/document_commands.h"
+#include "document/ui/document_registry.h"
+#include "document/ui/title_dialog.h"
+#include "document/ui/document_window.h"
+#include "document/ui/scintilla_text_control.h"
 #include "support/fake_services.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@ void AnswerTitleDialog(std::optional<QString> title)
 {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, title] {
-        auto* dialog = qobject_cast<Inputform2*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<TitleDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         timer->stop();
@@ -52,14 +52,14 @@ class Documents : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MDIForm1>(fake, dir.filePath("corvel"));
+        form = std::make_unique<MainWindow>(fake, dir.filePath("corvel"));
         form->endProgram = [this] { ended = true; };
     }
     void TearDown() override { form.reset(); }
 
     DocumentRegistry& registry() { return form->registry(); }
     DocumentCommands& commands() { return form->documentCommands(); }
-    Masterform& active() { return registry().active(); }
+    DocumentWindow& active() { return registry().active(); }
     QString path(const QString& name) { return dir.filePath(name); }
 
     void WriteFile(const QString& name, const QByteArray& bytes)
@@ -75,11 +75,11 @@ protected:
     }
     void Trigger(const char* item) { form->action(item)->trigger(); }
     // A new document whose text is `text`, marked changed.
-    Masterform& ChangedDocument(const QString& text)
+    DocumentWindow& ChangedDocument(const QString& text)
     {
         AnswerTitleDialog(std::nullopt);
         Trigger("mnuNew");
-        Masterform& doc = active();
+        DocumentWindow& doc = active();
         doc.textbox()->setText(text);
         registry().setChanged(doc.number(), true);
         return doc;
@@ -87,7 +87,7 @@ protected:
 
     QTemporaryDir dir;
     FakeServices fake;
-    std::unique_ptr<MDIForm1> form;
+    std::unique_ptr<MainWindow> form;
     bool ended = false;
 };
 
@@ -95,7 +95,7 @@ TEST_F(Documents, NewWithTitleGivesSkeletonCaretAndFlag)
 {
     AnswerTitleDialog("A title of sixteen");
     Trigger("mnuNew");
-    Masterform& doc = active();
+    DocumentWindow& doc = active();
     EXPECT_EQ(doc.number(), 1); // slot 0 stays empty
     EXPECT_EQ(registry().window(0), nullptr);
     EXPECT_EQ(doc.windowTitle(), "Untitled");
@@ -184,7 +184,7 @@ TEST_F(Documents, TypingSetsTheFlagMovingDoesNot)
 TEST_F(Documents, SaveAsOverwriteQuestion)
 {
     WriteFile("old.htm", "old");
-    Masterform& doc = ChangedDocument("new");
+    DocumentWindow& doc = ChangedDocument("new");
     // Cancel: nothing written, no file name, caption unchanged.
     fake.answerSaveFile(path("old.htm")).answerMessage(IdCancel);
     Trigger("mnuSaveas");
@@ -211,7 +211,7 @@ TEST_F(Documents, SaveAsOverwriteQuestion)
 
 TEST_F(Documents, SaveAsToAFolderThatDoesNotExist)
 {
-    Masterform& doc = ChangedDocument("text");
+    DocumentWindow& doc = ChangedDocument("text");
     const QString bad = path("no/such/folder/x.htm");
     fake.answerSaveFile(bad).answerMessage(IdOk);
     Trigger("mnuSaveas");
@@ -228,7 +228,7 @@ TEST_F(Documents, ClosePromptYesNoCancel)
 {
     const QString prompt = "Do you want to save\r\nchanges to document\r\n";
     // Cancel keeps the window.
-    Masterform& doc = ChangedDocument("x");
+    DocumentWindow& doc = ChangedDocument("x");
     fake.answerMessage(IdCancel);
     Trigger("mnuCloseForm");
     EXPECT_EQ(fake.messages()[0].text, prompt);
@@ -246,7 +246,7 @@ TEST_F(Documents, ClosePromptYesNoCancel)
     EXPECT_TRUE(registry().openWindows().isEmpty());
     EXPECT_FALSE(registry().changed(number));
     // No: closed, changes lost, the flag stays 1.
-    Masterform& other = ChangedDocument("y");
+    DocumentWindow& other = ChangedDocument("y");
     const int otherNumber = other.number();
     fake.answerMessage(IdNo);
     Trigger("mnuCloseForm");
@@ -254,7 +254,7 @@ TEST_F(Documents, ClosePromptYesNoCancel)
     EXPECT_TRUE(registry().changed(otherNumber));
     // The lookup then makes an empty "Untitled" window in that slot.
     EXPECT_EQ(registry().activeDoc(), otherNumber);
-    Masterform& again = active();
+    DocumentWindow& again = active();
     EXPECT_EQ(again.number(), otherNumber);
     EXPECT_EQ(again.windowTitle(), "Untitled");
     EXPECT_EQ(again.textbox()->length(), 0);
@@ -267,7 +267,7 @@ TEST_F(Documents, EditsThatLeaveTheFlagStillAskOnClose)
     WriteFile("p.htm", "page");
     fake.answerOpenFile(path("p.htm"));
     Trigger("mnuOpen");
-    Masterform& doc = active();
+    DocumentWindow& doc = active();
     doc.textbox()->setSelStart(4);
     doc.textbox()->setSelText("<BR>"); // as a command that does not set the flag
     ASSERT_FALSE(registry().changed(doc.number()));
@@ -378,7 +378,7 @@ TEST_F(Documents, UnencodableCharacterOffersUtf8)
 TEST_F(Documents, FontsChangesOnlyTheActiveDocumentAndIsStored)
 {
     ChangedDocument("a");
-    Masterform& first = active();
+    DocumentWindow& first = active();
     ChangedDocument("b");
     fake.cancelNextFont();
     Trigger("mnuFonts");

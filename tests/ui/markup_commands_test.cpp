@@ -1,14 +1,14 @@
 // The markup commands in the main window: every menu item and shortcut on the
 // document in front, the quick-format buttons, the pop-up menu, the Edit
 // menu's states and the changed-flag rules.
-#include "app/mdi_form1.h"
-#include "app/strips.h"
-#include "document/document_registry.h"
-#include "document/masterform.h"
-#include "document/scintilla_text_control.h"
-#include "markup/markup_commands.h"
+#include "app/ui/main_window.h"
+#include "app/ui/strips.h"
+#include "document/ui/document_registry.h"
+#include "document/ui/document_window.h"
+#include "document/ui/scintilla_text_control.h"
+#include "markup/ui/markup_commands.h"
 #include "markup/snippets.h"
-#include "platform/twips.h"
+#include "platform/ui/twips.h"
 #include "support/fake_services.h"
 
 #include <QAction>
@@ -37,7 +37,7 @@ class Markup : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MDIForm1>(fake, dir.filePath("corvel"));
+        form = std::make_unique<MainWindow>(fake, dir.filePath("corvel"));
         form->endProgram = [] {};
     }
     void TearDown() override
@@ -49,22 +49,22 @@ protected:
     DocumentRegistry& registry() { return form->registry(); }
     // A document window in front holding `text` with [start, start + length)
     // selected, as File > New leaves the menus and buttons.
-    Masterform& Document(const QString& text, int start = 0, int length = 0)
+    DocumentWindow& Document(const QString& text, int start = 0, int length = 0)
     {
-        Masterform& doc = registry().newDocumentWindow(QStringLiteral("Untitled"));
+        DocumentWindow& doc = registry().newDocumentWindow(QStringLiteral("Untitled"));
         form->showDocumentControls();
         doc.textbox()->setText(text);
         Select(doc, start, length);
         return doc;
     }
     // Closes a document without its save prompt.
-    void Discard(Masterform& doc)
+    void Discard(DocumentWindow& doc)
     {
         registry().setChanged(doc.number(), false);
         doc.textbox()->setModified(false);
         doc.close();
     }
-    static void Select(Masterform& doc, int start, int length)
+    static void Select(DocumentWindow& doc, int start, int length)
     {
         doc.textbox()->setSelStart(start);
         doc.textbox()->setSelLength(length);
@@ -94,7 +94,7 @@ protected:
 
     QTemporaryDir dir;
     FakeServices fake;
-    std::unique_ptr<MDIForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // Each item runs its command on the document in front, and only on it.
@@ -140,8 +140,8 @@ TEST_F(Markup, EveryMenuItemReachesItsCommandOnTheDocumentInFront)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        Masterform& behind = Document("behind", 0, 6);
-        Masterform& doc = Document("x word y", 2, 4);
+        DocumentWindow& behind = Document("behind", 0, 6);
+        DocumentWindow& doc = Document("x word y", 2, 4);
         fake.setClipboard("pasted");
         Trigger(c.item);
         EXPECT_EQ(doc.textbox()->text(), Crlf(c.result));
@@ -154,7 +154,7 @@ TEST_F(Markup, EveryMenuItemReachesItsCommandOnTheDocumentInFront)
 
 TEST_F(Markup, DatesAndCreditLink)
 {
-    Masterform& doc = Document("");
+    DocumentWindow& doc = Document("");
     Trigger("mnuDate2");
     EXPECT_EQ(doc.textbox()->text(), DayMonthYearText(QDate::currentDate(), QLocale::system()));
     doc.textbox()->setText("");
@@ -174,7 +174,7 @@ TEST_F(Markup, DatesAndCreditLink)
 
 TEST_F(Markup, UndoRedoAndSelectAll)
 {
-    Masterform& doc = Document("x word y", 2, 4);
+    DocumentWindow& doc = Document("x word y", 2, 4);
     Trigger("mnuBold");
     Trigger("mnuUndo");
     EXPECT_EQ(doc.textbox()->text(), "x word y");
@@ -206,7 +206,7 @@ TEST_F(Markup, ShortcutsReachTheirCommandsFromTheDocument)
     ShowActive();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Masterform& doc = Document("x word y", 2, 4);
+        DocumentWindow& doc = Document("x word y", 2, 4);
         fake.setClipboard("pasted");
         doc.textbox()->setFocus();
         QTest::keyClick(doc.textbox(), c.key, c.modifiers);
@@ -214,7 +214,7 @@ TEST_F(Markup, ShortcutsReachTheirCommandsFromTheDocument)
         Discard(doc);
     }
     // Copy, Undo and Redo by key.
-    Masterform& doc = Document("x word y", 2, 4);
+    DocumentWindow& doc = Document("x word y", 2, 4);
     doc.textbox()->setFocus();
     QTest::keyClick(doc.textbox(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(fake.clipboard(), "word");
@@ -250,7 +250,7 @@ TEST_F(Markup, ChangedFlagRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.selLength));
-        Masterform& doc = Document("x word y", 2, c.selLength);
+        DocumentWindow& doc = Document("x word y", 2, c.selLength);
         registry().setChanged(doc.number(), false);
         fake.setClipboard("p");
         Trigger(c.item);
@@ -261,7 +261,7 @@ TEST_F(Markup, ChangedFlagRules)
 
 TEST_F(Markup, RepeaterIsSharedByEveryDocumentForTheRun)
 {
-    Masterform& first = Document("<U>x</U>", 0, 8);
+    DocumentWindow& first = Document("<U>x</U>", 0, 8);
     fake.answerMessage(IdYes);
     Trigger("mnuSetTemplate");
     EXPECT_EQ(Messages(), QStringList({"Repeater Template is:\r\n\r\n<U>\r\n\r\n</U>"}));
@@ -269,7 +269,7 @@ TEST_F(Markup, RepeaterIsSharedByEveryDocumentForTheRun)
     EXPECT_EQ(first.textbox()->text(), "<U>x</U>");
 
     // Another document uses the same pair.
-    Masterform& second = Document("a b", 2, 1);
+    DocumentWindow& second = Document("a b", 2, 1);
     Trigger("mnuUsetemplate");
     EXPECT_EQ(second.textbox()->text(), "a <U>b</U>");
 
@@ -347,7 +347,7 @@ TEST_F(Markup, QuickFormatButtonsPlacedHiddenUntilADocumentExists)
     ASSERT_NE(utility, nullptr);
     EXPECT_GE(utility->y(), form->toolbarStrip()->height());
 
-    Masterform& doc = Document("x");
+    DocumentWindow& doc = Document("x");
     for (int i = 0; i < 10; ++i)
         EXPECT_TRUE(QuickButton(i)->isVisibleTo(form.get())) << i;
     // They stay after the last document has closed.
@@ -373,7 +373,7 @@ TEST_F(Markup, QuickFormatCaretBetweenEmptyTagsAndFocusBackInDocument)
     ShowActive();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        Masterform& doc = Document("0123456789", 10, 0);
+        DocumentWindow& doc = Document("0123456789", 10, 0);
         auto* utility = form->findChild<QLineEdit*>("Utility");
         int focusIns = 0;
         QObject::connect(qApp, &QApplication::focusChanged, doc.textbox(), [&](QWidget* from, QWidget* to) {
@@ -389,7 +389,7 @@ TEST_F(Markup, QuickFormatCaretBetweenEmptyTagsAndFocusBackInDocument)
         Discard(doc);
     }
     // With a selection: wrapped, caret behind.
-    Masterform& doc = Document("a Note b", 2, 4);
+    DocumentWindow& doc = Document("a Note b", 2, 4);
     QuickButton(9)->click();
     EXPECT_EQ(doc.textbox()->text(), "a <H6>Note</H6> b");
     EXPECT_EQ(doc.textbox()->selStart(), 15);
@@ -409,7 +409,7 @@ TEST_F(Markup, PopupMenuOnlyWhenEnabled)
     // The menu bar's items keep their own names.
     EXPECT_EQ(form->action("mnuTemp"), nullptr);
 
-    Masterform& doc = Document("x word y", 2, 4);
+    DocumentWindow& doc = Document("x word y", 2, 4);
     QWidget* viewport = doc.textbox()->viewport();
     const QPoint at(20, 5);
 
@@ -457,7 +457,7 @@ TEST_F(Markup, PopupItemsRunTheirCommands)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        Masterform& doc = Document("x word y", 2, c.selLength);
+        DocumentWindow& doc = Document("x word y", 2, c.selLength);
         fake.setClipboard("pasted");
         Popup()->findChild<QAction*>(c.item)->trigger();
         EXPECT_EQ(doc.textbox()->text(), c.result);
@@ -487,7 +487,7 @@ TEST_F(Markup, EditMenuStatesWhenItOpens)
     EXPECT_EQ(states(), QStringList({"mnuUndo", "mnuPaste"}));
 
     // A fresh document without a selection: nothing to undo, cut or copy.
-    Masterform& doc = Document("x word y", 2, 0);
+    DocumentWindow& doc = Document("x word y", 2, 0);
     fake.setClipboard("");
     emit edit->aboutToShow();
     EXPECT_EQ(states(), QStringList());
@@ -507,7 +507,7 @@ TEST_F(Markup, EditMenuStatesWhenItOpens)
 TEST_F(Markup, EditMenuClosedShortcutsWorkAgain)
 {
     ShowActive();
-    Masterform& doc = Document("x word y", 2, 0);
+    DocumentWindow& doc = Document("x word y", 2, 0);
     QMenu* edit = form->menu("mnuEdit");
     fake.setClipboard("");
     edit->popup(QPoint(0, 0));
@@ -525,7 +525,7 @@ TEST_F(Markup, EditMenuClosedShortcutsWorkAgain)
 
 TEST_F(Markup, ClipboardCommandsInAnotherChildWindowUseItsFocusedBox)
 {
-    Masterform& doc = Document("doc", 0, 3);
+    DocumentWindow& doc = Document("doc", 0, 3);
     // A child window that is no document, such as the frame builder's layout.
     auto* other = new QWidget;
     auto* box = new QLineEdit(other);

@@ -1,4 +1,4 @@
-#include "platform/qt_services.h"
+#include "platform/ui/qt_services.h"
 
 #include <gtest/gtest.h>
 

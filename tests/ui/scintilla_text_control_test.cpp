@@ -1,4 +1,4 @@
-#include "document/scintilla_text_control.h"
+#include "document/ui/scintilla_text_control.h"
 
 #include "app/menu_table.h"
 #include "support/text_control_contract.h"

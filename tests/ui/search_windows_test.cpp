@@ -2,13 +2,13 @@
 // and the menu, the activation steps each time a window becomes active, the
 // status label, replacing the selection, the message for empty fields, and
 // what they do with no document window in front.
-#include "app/mdi_form1.h"
-#include "document/document_registry.h"
-#include "document/masterform.h"
-#include "document/scintilla_text_control.h"
-#include "markup/replaceform.h"
-#include "markup/search_commands.h"
-#include "markup/searchform.h"
+#include "app/ui/main_window.h"
+#include "document/ui/document_registry.h"
+#include "document/ui/document_window.h"
+#include "document/ui/scintilla_text_control.h"
+#include "markup/ui/replace_window.h"
+#include "markup/ui/search_commands.h"
+#include "markup/ui/search_window.h"
 #include "support/fake_services.h"
 
 #include <QAction>
@@ -46,14 +46,14 @@ class SearchWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MDIForm1>(fake, dir.filePath("corvel"));
+        form = std::make_unique<MainWindow>(fake, dir.filePath("corvel"));
         form->endProgram = [] {};
         form->show();
         ASSERT_TRUE(BackToMainWindow());
     }
     void TearDown() override
     {
-        for (Masterform* doc : form->registry().openWindows())
+        for (DocumentWindow* doc : form->registry().openWindows())
             form->registry().setChanged(doc->number(), false);
         form.reset();
         fake.discardUnusedAnswers();
@@ -62,20 +62,20 @@ protected:
     SearchCommands& commands() { return *form->findChild<SearchCommands*>(); }
 
     // A document window in front holding `text` with a selection.
-    Masterform& Document(const QString& text, int start = 0, int length = 0)
+    DocumentWindow& Document(const QString& text, int start = 0, int length = 0)
     {
-        Masterform& doc = form->registry().newDocumentWindow(QStringLiteral("Untitled"));
+        DocumentWindow& doc = form->registry().newDocumentWindow(QStringLiteral("Untitled"));
         form->showDocumentControls();
         doc.textbox()->setText(text);
         Select(doc, start, length);
         return doc;
     }
-    static void Select(Masterform& doc, int start, int length)
+    static void Select(DocumentWindow& doc, int start, int length)
     {
         doc.textbox()->setSelStart(start);
         doc.textbox()->setSelLength(length);
     }
-    static Selection SelectionOf(Masterform& doc)
+    static Selection SelectionOf(DocumentWindow& doc)
     {
         return {doc.textbox()->selStart(), doc.textbox()->selLength()};
     }
@@ -95,20 +95,20 @@ protected:
     // F7 or F8 pressed in the document (or with no document, in the main window).
     void PressInDocument(Qt::Key key)
     {
-        Masterform* doc = form->registry().documentInFront();
+        DocumentWindow* doc = form->registry().documentInFront();
         QWidget* target = doc ? static_cast<QWidget*>(doc->textbox()) : form.get();
         QTest::keyClick(target, key);
     }
-    Searchform* ActiveSearchform()
+    SearchWindow* ActiveSearchform()
     {
-        Searchform* w = commands().searchform();
+        SearchWindow* w = commands().searchWindow();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(w && QTest::qWaitForWindowActive(w));
         return w;
     }
-    Replaceform* ActiveReplaceform()
+    ReplaceWindow* ActiveReplaceform()
     {
-        Replaceform* w = commands().replaceform();
+        ReplaceWindow* w = commands().replaceWindow();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(w && QTest::qWaitForWindowActive(w));
         return w;
@@ -141,14 +141,14 @@ protected:
 
     QTemporaryDir dir;
     FakeServices fake;
-    std::unique_ptr<MDIForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(SearchWindows, F7WithSelection_FillsFindWhatMovesCaretAndFindsAtOnce)
 {
-    Masterform& doc = Document("dog cat dog", 0, 3);
+    DocumentWindow& doc = Document("dog cat dog", 0, 3);
     PressInDocument(Qt::Key_F7);
-    Searchform* w = ActiveSearchform();
+    SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
 
     ExpectFrame(w, "Search", "Comments");
@@ -169,9 +169,9 @@ TEST_F(SearchWindows, F7WithSelection_FillsFindWhatMovesCaretAndFindsAtOnce)
 
 TEST_F(SearchWindows, OpeningWithTheOnlyOccurrenceSelected_BeepsNotFound)
 {
-    Masterform& doc = Document("dog a", 0, 3);
+    DocumentWindow& doc = Document("dog a", 0, 3);
     form->action("mnuSearch")->trigger();
-    Searchform* w = ActiveSearchform();
+    SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(fake.beeps(), 1);
     EXPECT_EQ(Control<QLabel>(w, "Comments")->text(), "Not found");
@@ -180,9 +180,9 @@ TEST_F(SearchWindows, OpeningWithTheOnlyOccurrenceSelected_BeepsNotFound)
 
 TEST_F(SearchWindows, MenuWithoutSelection_EmptyBoxCaretToStartNoSearch)
 {
-    Masterform& doc = Document("abc dog", 5);
+    DocumentWindow& doc = Document("abc dog", 5);
     form->action("mnuSearch")->trigger();
-    Searchform* w = ActiveSearchform();
+    SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Control<QLineEdit>(w, "searchbox0")->text(), "");
     EXPECT_EQ(SelectionOf(doc), (Selection{0, 0}));
@@ -194,9 +194,9 @@ TEST_F(SearchWindows, MenuWithoutSelection_EmptyBoxCaretToStartNoSearch)
 // the caret to 0 first.
 TEST_F(SearchWindows, ActivationSteps_ChooseTheOptionAndFindAtOnce)
 {
-    Masterform& doc = Document("ddog dog dog", 1, 3);
+    DocumentWindow& doc = Document("ddog dog dog", 1, 3);
     PressInDocument(Qt::Key_F7);
-    Searchform* w = ActiveSearchform();
+    SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     auto* top = Control<QRadioButton>(w, "Option10");
     auto* insertionPoint = Control<QRadioButton>(w, "Option11");
@@ -233,9 +233,9 @@ TEST_F(SearchWindows, ActivationSteps_ChooseTheOptionAndFindAtOnce)
 
 TEST_F(SearchWindows, FindNext_NoWrapAround_NotFoundUntilTheNextClick)
 {
-    Masterform& doc = Document("cat Cat cat");
+    DocumentWindow& doc = Document("cat Cat cat");
     form->action("mnuSearch")->trigger();
-    Searchform* w = ActiveSearchform();
+    SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     auto* status = Control<QLabel>(w, "Comments");
     Control<QLineEdit>(w, "searchbox0")->setText("cat");
@@ -274,13 +274,13 @@ TEST_F(SearchWindows, EscAndClose_DestroyTheWindow_TextsStay_ReopenGivesDefaults
 {
     Document("abc abc");
     form->action("mnuSearch")->trigger();
-    Searchform* w = ActiveSearchform();
+    SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     Control<QCheckBox>(w, "Sensitivecheck")->setChecked(true);
     Control<QLineEdit>(w, "searchbox0")->setText("abc");
     Click(w, "OKbutton0");
     CloseByEscape(w);
-    EXPECT_EQ(commands().searchform(), nullptr);
+    EXPECT_EQ(commands().searchWindow(), nullptr);
     EXPECT_EQ(commands().texts().searchText, "abc");
 
     ASSERT_TRUE(BackToMainWindow());
@@ -293,14 +293,14 @@ TEST_F(SearchWindows, EscAndClose_DestroyTheWindow_TextsStay_ReopenGivesDefaults
     EXPECT_EQ(Control<QLineEdit>(w, "searchbox0")->text(), "abc");
     Click(w, "OKbutton1");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(commands().searchform(), nullptr);
+    EXPECT_EQ(commands().searchWindow(), nullptr);
 }
 
 TEST_F(SearchWindows, ReplaceWindow_StartNextReplaceReplace)
 {
-    Masterform& doc = Document("a a a", 2, 1);
+    DocumentWindow& doc = Document("a a a", 2, 1);
     PressInDocument(Qt::Key_F8);
-    Replaceform* w = ActiveReplaceform();
+    ReplaceWindow* w = ActiveReplaceform();
     ASSERT_NE(w, nullptr);
     ExpectFrame(w, "Text Replace", "comments");
     EXPECT_EQ(Control<QPushButton>(w, "OKbutton0")->text(), "&Start/Next");
@@ -338,9 +338,9 @@ TEST_F(SearchWindows, ReplaceWindow_StartNextReplaceReplace)
 
 TEST_F(SearchWindows, ReplaceWindow_ReplacesWhateverIsSelected)
 {
-    Masterform& doc = Document("xyz a");
+    DocumentWindow& doc = Document("xyz a");
     form->action("mnuReplace")->trigger();
-    Replaceform* w = ActiveReplaceform();
+    ReplaceWindow* w = ActiveReplaceform();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Control<QLineEdit>(w, "Replacebox0")->hasFocus());
     Control<QLineEdit>(w, "Replacebox0")->setText("a");
@@ -357,9 +357,9 @@ TEST_F(SearchWindows, ReplaceWindow_ReplacesWhateverIsSelected)
 
 TEST_F(SearchWindows, ReplaceWindow_BlankFieldGivesTheMessageAndChangesNothing)
 {
-    Masterform& doc = Document("a a", 0, 1);
+    DocumentWindow& doc = Document("a a", 0, 1);
     form->action("mnuReplace")->trigger();
-    Replaceform* w = ActiveReplaceform();
+    ReplaceWindow* w = ActiveReplaceform();
     ASSERT_NE(w, nullptr);
     Select(doc, 0, 1);
     const struct {
@@ -390,9 +390,9 @@ TEST_F(SearchWindows, ReplaceWindow_BlankFieldGivesTheMessageAndChangesNothing)
 // search from the top again.
 TEST_F(SearchWindows, ReplaceWindow_EachActivationStartsFromTheTop)
 {
-    Masterform& doc = Document("ab ab ab");
+    DocumentWindow& doc = Document("ab ab ab");
     form->action("mnuReplace")->trigger();
-    Replaceform* w = ActiveReplaceform();
+    ReplaceWindow* w = ActiveReplaceform();
     ASSERT_NE(w, nullptr);
     Control<QLineEdit>(w, "Replacebox0")->setText("ab");
     Control<QLineEdit>(w, "Replacebox1")->setText("x");
@@ -410,9 +410,9 @@ TEST_F(SearchWindows, ReplaceWindow_EachActivationStartsFromTheTop)
 // document keeps its selection.
 TEST_F(SearchWindows, ReplaceWindow_ClosingAModalBoxIsNoActivation)
 {
-    Masterform& doc = Document("ab ab");
+    DocumentWindow& doc = Document("ab ab");
     form->action("mnuReplace")->trigger();
-    Replaceform* w = ActiveReplaceform();
+    ReplaceWindow* w = ActiveReplaceform();
     ASSERT_NE(w, nullptr);
     Control<QLineEdit>(w, "Replacebox0")->setText("ab");
     Control<QLineEdit>(w, "Replacebox1")->setText("x");
@@ -438,12 +438,12 @@ TEST_F(SearchWindows, ReplaceWindow_ClosingAModalBoxIsNoActivation)
 // so in the status label; no window is made.
 TEST_F(SearchWindows, NoDocumentWindow_QuietStatusNoWindowMade)
 {
-    Masterform& doc = Document("x");
+    DocumentWindow& doc = Document("x");
     doc.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(form->registry().documentInFront(), nullptr);
     PressInDocument(Qt::Key_F7);
-    Searchform* search = ActiveSearchform();
+    SearchWindow* search = ActiveSearchform();
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(Control<QLineEdit>(search, "searchbox0")->text(), "");
     Control<QLineEdit>(search, "searchbox0")->setText("x");
@@ -454,7 +454,7 @@ TEST_F(SearchWindows, NoDocumentWindow_QuietStatusNoWindowMade)
 
     ASSERT_TRUE(BackToMainWindow());
     PressInDocument(Qt::Key_F8);
-    Replaceform* replace = ActiveReplaceform();
+    ReplaceWindow* replace = ActiveReplaceform();
     ASSERT_NE(replace, nullptr);
     Control<QLineEdit>(replace, "Replacebox0")->setText("x");
     Control<QLineEdit>(replace, "Replacebox1")->setText("y");
@@ -474,9 +474,9 @@ TEST_F(SearchWindows, NoDocumentWindow_QuietStatusNoWindowMade)
 // The document window closes while the Search window stays open.
 TEST_F(SearchWindows, DocumentClosedWhileOpen_NextSearchSaysNoDocument)
 {
-    Masterform& doc = Document("dog dog", 0, 3);
+    DocumentWindow& doc = Document("dog dog", 0, 3);
     form->action("mnuSearch")->trigger();
-    Searchform* w = ActiveSearchform();
+    SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(SelectionOf(doc), (Selection{4, 3}));
     form->registry().setChanged(doc.number(), false);
@@ -490,10 +490,10 @@ TEST_F(SearchWindows, DocumentClosedWhileOpen_NextSearchSaysNoDocument)
 // Each search works on the document window in front at that moment.
 TEST_F(SearchWindows, SwitchingDocuments_SearchFollowsTheWindowInFront)
 {
-    Masterform& first = Document("x cat");
-    Masterform& second = Document("cat x cat");
+    DocumentWindow& first = Document("x cat");
+    DocumentWindow& second = Document("cat x cat");
     form->action("mnuSearch")->trigger();
-    Searchform* w = ActiveSearchform();
+    SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     Control<QLineEdit>(w, "searchbox0")->setText("cat");
     Click(w, "OKbutton0");

@@ -1,11 +1,11 @@
-#include "app/help_window.h"
-#include "app/mdi_form1.h"
-#include "builders/table_commands.h"
-#include "builders/tableform.h"
-#include "document/document_registry.h"
-#include "document/masterform.h"
-#include "document/scintilla_text_control.h"
-#include "platform/twips.h"
+#include "app/ui/help_window.h"
+#include "app/ui/main_window.h"
+#include "builders/ui/table_commands.h"
+#include "builders/ui/table_builder_window.h"
+#include "document/ui/document_registry.h"
+#include "document/ui/document_window.h"
+#include "document/ui/scintilla_text_control.h"
+#include "platform/ui/twips.h"
 #include "support/fake_services.h"
 
 #include <QAction>
@@ -34,7 +34,7 @@ class TableBuilder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MDIForm1>(fake, dir.filePath("corvel"));
+        form = std::make_unique<MainWindow>(fake, dir.filePath("corvel"));
         doc = &form->registry().newDocumentWindow("Untitled");
     }
     void TearDown() override { form.reset(); }
@@ -43,17 +43,17 @@ protected:
     ScintillaTextControl& text() { return *doc->textbox(); }
 
     // Opens the builder on the document's text with [start, start + length) selected.
-    Tableform& Open(const QString& docText = QString(), int start = 0, int length = 0)
+    TableBuilderWindow& Open(const QString& docText = QString(), int start = 0, int length = 0)
     {
         text().setText(docText);
         text().setSelStart(start);
         text().setSelLength(length);
         form->action("mnuTables")->trigger();
-        Tableform* builder = commands().builder();
+        TableBuilderWindow* builder = commands().builder();
         EXPECT_NE(builder, nullptr);
         return *builder;
     }
-    Tableform& builder() { return *commands().builder(); }
+    TableBuilderWindow& builder() { return *commands().builder(); }
     template <class T>
     T* Child(const QString& name)
     {
@@ -87,13 +87,13 @@ protected:
 
     QTemporaryDir dir;
     FakeServices fake;
-    std::unique_ptr<MDIForm1> form;
-    Masterform* doc = nullptr;
+    std::unique_ptr<MainWindow> form;
+    DocumentWindow* doc = nullptr;
 };
 
 TEST_F(TableBuilder, OpensClearedWithTheDefaultChoices)
 {
-    Tableform& b = Open("no table here", 0, 5);
+    TableBuilderWindow& b = Open("no table here", 0, 5);
     EXPECT_EQ(b.windowTitle(), "Table Builder");
     EXPECT_TRUE(b.isVisible());
     EXPECT_EQ(b.grid().rowCount(), 24);
@@ -407,7 +407,7 @@ TEST_F(TableBuilder, ReadsTheSelectedTableAndWritesItBack)
 
 TEST_F(TableBuilder, TablesCommandBringsTheOpenBuilderToTheFront)
 {
-    Tableform& first = Open("<TABLE><TR><TD>old</TD></TR></TABLE>", 0, 36);
+    TableBuilderWindow& first = Open("<TABLE><TR><TD>old</TD></TR></TABLE>", 0, 36);
     EXPECT_EQ(Cell(0, 0), "old");
     QTest::keyClicks(Text1(), "er");
     text().setText("<TABLE><TR><TD>new</TD></TR></TABLE>");

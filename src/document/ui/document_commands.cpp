@@ -1,0 +1,330 @@
+#include "document/ui/document_commands.h"
+
+#include "app/ui/main_window.h"
+#include "app/settings.h"
+#include "document/ui/document_io.h"
+#include "document/ui/document_registry.h"
+#include "document/file_paths.h"
+#include "document/ui/title_dialog.h"
+#include "document/ui/document_window.h"
+#include "document/page_skeleton.h"
+#include "document/recent_files.h"
+#include "document/ui/scintilla_text_control.h"
+#include "platform/services.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace corvel {
+
+namespace {
+
+const QString kOpenFilter =
+    QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt");
+const QString kSaveFilter = QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html");
+const QString kOpenPattern = QStringLiteral("*.htm;*.html");
+
+QString CaptionFor(const QString& path)
+{
+    return path + QStringLiteral("   ");
+}
+
+QString FirstNonEmpty(const QString& a, const QString& b, const QString& c)
+{
+    return !a.isEmpty() ? a : !b.isEmpty() ? b : c;
+}
+
+} // namespace
+
+struct DocumentCommands::WriteOutcome {
+    WriteStatus status;
+    QString error;
+};
+
+DocumentCommands::DocumentCommands(MainWindow& form)
+    : QObject(&form), form_(form), registry_(form.registry()), services_(form.services())
+{
+    registry_.onWindowCreated = [this](DocumentWindow& w) {
+        w.closeGuard = [this](DocumentWindow& doc) { return confirmClose(doc); };
+    };
+    form_.wire(QStringLiteral("mnuNew"), [this] { newDocument(); });
+    form_.wire(QStringLiteral("mnuOpen"), [this] { open(); });
+    form_.wire(QStringLiteral("mnuSave"), [this] { saveDocument(registry_.active()); });
+    form_.wire(QStringLiteral("mnuSaveas"), [this] { saveDocumentAs(registry_.active()); });
+    form_.wire(QStringLiteral("mnuCloseForm"), [this] { closeActive(); });
+    form_.wire(QStringLiteral("mnuExit"), [this] { exit(); });
+    form_.wire(QStringLiteral("mnuFonts"), [this] { fonts(); });
+    for (int k = 0; k < kRecentFileCount; ++k)
+        form_.wire(QStringLiteral("mnuLastFile%1").arg(k), [this, k] { openRecent(k); });
+    form_.closeGuard = [this] { return closeAll(); };
+}
+
+// --- New ------------------------------------------------------------------------
+
+void DocumentCommands::newDocument()
+{
+    form_.enableItem(QStringLiteral("mnuSaveas"));
+    form_.enableItem(QStringLiteral("mnuPrint"));
+    DocumentWindow& doc = registry_.newDocumentWindow(QStringLiteral("Untitled"));
+    registry_.applyEditorFont(doc);
+    if (const std::optional<QString> title = TitleDialog::askTitle(&form_)) {
+        ScintillaTextControl* text = doc.textbox();
+        text->setText(PageSkeleton(*title));
+        const int caret = SkeletonCaret(text->text());
+        if (caret >= 0)
+            text->setSelStart(caret);
+        registry_.setChanged(doc.number(), SkeletonMarksChanged(text->text()));
+    }
+    form_.showDocumentControls();
+    doc.textbox()->setFocus();
+}
+
+// --- Open -----------------------------------------------------------------------
+
+DocumentWindow& DocumentCommands::receivingWindow()
+{
+    form_.enableItem(QStringLiteral("mnuSaveas"));
+    form_.enableItem(QStringLiteral("mnuPrint"));
+    DocumentWindow& doc = registry_.windowForLoading();
+    registry_.applyEditorFont(doc);
+    return doc;
+}
+
+void DocumentCommands::open()
+{
+    DocumentWindow& doc = receivingWindow();
+    const RememberedFolders& folders = form_.folders();
+    doc.dialogFolder = FirstNonEmpty(folders.lastDocFolder, folders.lastOpenFolder, doc.dialogFolder);
+
+    // The dialog's name box starts with the pattern of HTML files; the
+    // document's own file name is only replaced by a chosen path.
+    const std::optional<QString> chosen =
+        services_.openFileName({kOpenFilter, doc.dialogFolder, kOpenPattern, QStringLiteral("Open")});
+    if (!chosen) {
+        doc.close();
+        return;
+    }
+    openChosen(doc, *chosen);
+}
+
+void DocumentCommands::openPath(const QString& path)
+{
+    openChosen(receivingWindow(), QFileInfo(path).absoluteFilePath());
+}
+
+void DocumentCommands::openChosen(DocumentWindow& doc, const QString& path)
+{
+    form_.folders().lastOpenFolder = FolderOfPath(path);
+    if (!load(doc, path))
+        return;
+    form_.enableItem(QStringLiteral("mnuSave"));
+    doc.setWindowTitle(CaptionFor(path));
+    form_.showDocumentControls();
+    form_.folders().lastDocFolder = FolderOfPath(path);
+    putOnTopOfRecentFiles(path);
+}
+
+bool DocumentCommands::load(DocumentWindow& doc, const QString& path)
+{
+    // Only an empty document is ever read into, so a failed read leaves it
+    // as it was.
+    const ReadResult r = LoadDocument(path, *doc.textbox());
+    if (!r.ok) {
+        services_.messageBox(QStringLiteral("Cannot open %1\r\n%2").arg(path, r.error), MbIconExclamation);
+        return false;
+    }
+    doc.format = r.format;
+    doc.fileName = path;
+    return true;
+}
+
+// --- Recent files ---------------------------------------------------------------
+
+void DocumentCommands::putOnTopOfRecentFiles(const QString& path)
+{
+    QStringList recent = form_.recentFiles();
+    UpdateRecentFiles(recent, path);
+    form_.setRecentFiles(recent);
+}
+
+void DocumentCommands::openRecent(int k)
+{
+    DocumentWindow& doc = receivingWindow();
+    const QString path = form_.recentFiles().value(k);
+    doc.fileName = path;
+    // A missing file gives an empty document that saves to that path; a file
+    // that exists but cannot be read is not taken over, so a later Save
+    // cannot overwrite it with nothing.
+    if (QFileInfo::exists(path) && !load(doc, path)) {
+        doc.fileName.clear();
+        return;
+    }
+    form_.enableItem(QStringLiteral("mnuSave"));
+    doc.setWindowTitle(CaptionFor(doc.fileName));
+    form_.showDocumentControls();
+}
+
+// --- Save -----------------------------------------------------------------------
+
+DocumentCommands::WriteOutcome DocumentCommands::write(DocumentWindow& doc, const QString& path)
+{
+    for (;;) {
+        const WriteResult r = SaveDocumentText(path, *doc.textbox(), doc.format);
+        if (r.status != WriteStatus::Unencodable)
+            return {r.status, r.error};
+        const int answer = services_.messageBox(
+            QStringLiteral("This document holds characters that its file's encoding (Windows-1252) "
+                           "cannot store.\r\nSave it in UTF-8 instead?"),
+            MbOkCancel + MbIconQuestion);
+        if (answer != IdOk)
+            return {WriteStatus::Unencodable, QString()};
+        doc.format.encoding = TextEncoding::Utf8;
+    }
+}
+
+DocumentCommands::SaveResult DocumentCommands::saveDocument(DocumentWindow& doc)
+{
+    if (doc.fileName.isEmpty())
+        return saveDocumentAs(doc);
+    const WriteOutcome w = write(doc, doc.fileName);
+    if (w.status == WriteStatus::Ok) {
+        registry_.setChanged(doc.number(), false);
+        doc.textbox()->setModified(false);
+        return SaveResult::Saved;
+    }
+    if (w.status != WriteStatus::Unencodable)
+        services_.messageBox(w.error, MbOk);
+    return SaveResult::Failed;
+}
+
+DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(DocumentWindow& doc)
+{
+    const RememberedFolders& folders = form_.folders();
+    if (!doc.fileName.isEmpty())
+        doc.dialogFolder = FolderOfPath(doc.fileName);
+    else
+        doc.dialogFolder = FirstNonEmpty(folders.lastDocFolder, folders.lastOpenFolder, doc.dialogFolder);
+
+    const std::optional<QString> chosen =
+        services_.saveFileName({kSaveFilter, doc.dialogFolder, doc.fileName, QStringLiteral("Save As")});
+    if (!chosen)
+        return SaveResult::Cancelled;
+    const QString path = *chosen;
+    doc.fileName = path;
+
+    {
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly)) {
+            existing.close();
+            const int answer = services_.messageBox(
+                QStringLiteral("File already exists.  OK to over-write existing file?"),
+                MbOkCancel + MbIconExclamation, QStringLiteral("Please Note"));
+            if (answer != IdOk) {
+                doc.fileName.clear();
+                return SaveResult::Cancelled;
+            }
+        }
+    }
+
+    const WriteOutcome w = write(doc, path);
+    switch (w.status) {
+    case WriteStatus::Ok:
+        break;
+    case WriteStatus::Unencodable:
+        return SaveResult::Failed;
+    case WriteStatus::DeviceFailure:
+        services_.messageBox(w.error, MbOk);
+        return SaveResult::Failed;
+    case WriteStatus::PathFailure:
+        doc.fileName.clear();
+        services_.messageBox(path + QStringLiteral(" is not a valid file name.  Please enter correct file name."), MbOk);
+        return SaveResult::Failed;
+    }
+    form_.enableItem(QStringLiteral("mnuSave"));
+    doc.setWindowTitle(CaptionFor(path));
+    registry_.setChanged(doc.number(), false);
+    doc.textbox()->setModified(false);
+    form_.folders().lastDocFolder = FolderOfPath(path);
+    putOnTopOfRecentFiles(path);
+    return SaveResult::Saved;
+}
+
+// --- Closing --------------------------------------------------------------------
+
+// The changed flag follows typing and the commands that say they change the
+// document; pasting, markup commands and builders leave it alone. So that no
+// edit is lost without a question, closing also asks when the text differs
+// from what was last read or saved.
+int DocumentCommands::askToSave(const DocumentWindow& doc)
+{
+    return services_.messageBox(QStringLiteral("Do you want to save\r\nchanges to document\r\n") + doc.fileName,
+                                MbYesNoCancel + MbIconQuestion);
+}
+
+bool DocumentCommands::hasUnsavedChanges(DocumentWindow& doc) const
+{
+    return registry_.changed(doc.number()) || doc.textbox()->isModified();
+}
+
+bool DocumentCommands::confirmClose(DocumentWindow& doc)
+{
+    if (!hasUnsavedChanges(doc))
+        return true;
+    const int answer = askToSave(doc);
+    if (answer == IdNo)
+        return true;
+    if (answer != IdYes)
+        return false;
+    const SaveResult saved = doc.fileName.isEmpty() ? saveDocumentAs(doc) : saveDocument(doc);
+    return saved == SaveResult::Saved;
+}
+
+void DocumentCommands::closeActive()
+{
+    if (DocumentWindow* doc = registry_.window(registry_.activeDoc()))
+        doc->close();
+}
+
+bool DocumentCommands::closeAll()
+{
+    for (DocumentWindow* doc : registry_.openWindows())
+        if (!doc->close())
+            return false;
+    WriteRecentFileSettings(services_, form_.recentFiles());
+    return true;
+}
+
+void DocumentCommands::exit()
+{
+    // Only an open document can have changes to save.
+    if (DocumentWindow* doc = registry_.window(registry_.activeDoc()); doc && hasUnsavedChanges(*doc)) {
+        const int answer = askToSave(*doc);
+        if (answer == IdCancel)
+            return;
+        // A save that fails or is cancelled keeps the program running, so
+        // nothing is lost.
+        if (answer == IdYes && saveDocument(*doc) != SaveResult::Saved)
+            return;
+    }
+    form_.endProgram();
+}
+
+// --- Fonts ----------------------------------------------------------------------
+
+void DocumentCommands::fonts()
+{
+    ProgramValues& v = form_.values();
+    const std::optional<FontChoice> chosen =
+        services_.chooseFont({v.editorFontName, v.editorFontSize, v.editorFontBold != 0});
+    if (!chosen)
+        return;
+    v.editorFontName = chosen->name;
+    v.editorFontSize = chosen->size;
+    v.editorFontBold = chosen->bold ? -1 : 0;
+    registry_.applyEditorFont(registry_.active());
+    WriteFontSettings(services_, v);
+}
+
+} // namespace corvel

@@ -1,0 +1,67 @@
+// The File menu's document commands and the Fonts command: New, Open, Save,
+// Save As, Close, the recent-file items, Exit, and closing the main window.
+#pragma once
+
+#include <QObject>
+
+namespace corvel {
+
+class DocumentRegistry;
+class MainWindow;
+class DocumentWindow;
+class Services;
+
+class DocumentCommands : public QObject {
+    Q_OBJECT
+public:
+    // Wires the commands to the form's menu items.
+    explicit DocumentCommands(MainWindow& form);
+
+    void newDocument();
+    void open();
+    // Opens `path` as Open does once its dialog has given the path (files
+    // named on the command line).
+    void openPath(const QString& path);
+    void openRecent(int k);
+    void closeActive();
+    void exit();
+    void fonts();
+
+    enum class SaveResult {
+        Saved,
+        Failed,    // writing failed, or the user declined to change the encoding
+        Cancelled, // the user cancelled the Save dialog or declined to overwrite
+    };
+    // Writes the document to its file, or runs Save As when it has none.
+    SaveResult saveDocument(DocumentWindow& doc);
+    SaveResult saveDocumentAs(DocumentWindow& doc);
+
+    // Closing the main window: closes every document window, each asking to
+    // save; false when one stays open. Then stores the recent-file list.
+    bool closeAll();
+
+private:
+    bool hasUnsavedChanges(DocumentWindow& doc) const;
+    // The save prompt of a changed document; true when the window may close.
+    bool confirmClose(DocumentWindow& doc);
+    // Reads `path` into `doc`; on failure says why and gives false.
+    bool load(DocumentWindow& doc, const QString& path);
+    void putOnTopOfRecentFiles(const QString& path);
+    // Writes `doc` to `path`; offers UTF-8 when the file's encoding cannot
+    // hold a character. Shows nothing for other failures.
+    struct WriteOutcome;
+    WriteOutcome write(DocumentWindow& doc, const QString& path);
+    // The window a file goes into (Save As and Print enabled, editor font applied).
+    DocumentWindow& receivingWindow();
+    // Reads the chosen `path` into `doc` and, when that worked, shows it as
+    // the document's file and puts it at the top of the recent-file list.
+    void openChosen(DocumentWindow& doc, const QString& path);
+    // "Do you want to save changes to document" for `doc`: Yes, No or Cancel.
+    int askToSave(const DocumentWindow& doc);
+
+    MainWindow& form_;
+    DocumentRegistry& registry_;
+    Services& services_;
+};
+
+} // namespace corvel

@@ -1,0 +1,93 @@
+// What the Search and Text Replace windows have in common: a small modeless
+// window with a fixed border that stays on top of every other window at screen
+// position 60, 60; Close or Esc destroys it. It runs its activation steps each
+// time it becomes the active window coming from another window of the program,
+// and it searches the document window in front at the moment of each action.
+#pragma once
+
+#include "markup/text_search.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWindow;
+
+namespace corvel {
+
+class MainWindow;
+class DocumentWindow;
+
+// Where both windows open: screen pixels, left and top.
+inline constexpr int kSearchWindowLeft = 60;
+inline constexpr int kSearchWindowTop = 60;
+
+// The status text when an action finds no document window to work on.
+inline const QString kNoDocumentStatus = QStringLiteral("No document to search");
+inline const QString kNotFoundStatus = QStringLiteral("Not found");
+
+// The most a search box holds (a longer selection is cut to this length).
+inline constexpr int kSearchBoxMaxLength = 32767;
+
+class SearchWindowBase : public QWidget {
+    Q_OBJECT
+public:
+    // Shows the window, brings it forward and makes it the active window,
+    // which runs its activation steps.
+    void showAndActivate();
+
+protected:
+    // A window of this size in twips, at 60, 60, on top. It is a window of
+    // its own, not owned by the main window (the Search commands own it), and
+    // it is destroyed when it closes.
+    SearchWindowBase(MainWindow& form, SearchTexts& texts, const QString& name, const QString& caption,
+                 double widthTwips, double heightTwips);
+
+    // The activation steps of the window.
+    virtual void activated() = 0;
+
+    // The document window in front; null when there is none or the window in
+    // front is no document window.
+    DocumentWindow* document() const;
+    SearchDocument searchDocument(DocumentWindow& doc) const;
+    // The document's selected text as it goes into a search box: at most
+    // kSearchBoxMaxLength characters (the rest is not read).
+    static QString selectedTextForBox(DocumentWindow& doc);
+
+    Qt::CaseSensitivity caseSensitivity() const;
+
+    // The status label (dark red): cleared at each button press; "Not found"
+    // with the beep when a search fails; the no-document text with the beep
+    // when there is no document window to search.
+    void clearStatus();
+    void reportNotFound();
+    void reportNoDocument();
+
+    // Controls, placed in twips.
+    QLabel* addLabel(const QString& name, const QString& caption, int x, int y, int w, int h,
+                     QWidget* parent = nullptr);
+    QLineEdit* addTextBox(const QString& name, int x, int y, int w, int h);
+    QPushButton* addButton(const QString& name, const QString& caption, int x, int y, int w, int h);
+    // The "Match Case" check box and the status label.
+    void addMatchCase(int x, int y, int w, int h);
+    void addStatusLabel(const QString& name, int x, int y, int w, int h);
+
+    MainWindow& form_;
+    SearchTexts& texts_;
+
+private:
+    void focusWindowChanged(QWindow* window);
+
+    QCheckBox* matchCase_ = nullptr;
+    QLabel* status_ = nullptr;
+    // The last window of the program that had the focus, and whether it was
+    // modal: coming back from one's own message box or from another program is
+    // not an activation.
+    QPointer<QWindow> lastFocus_;
+    bool lastFocusModal_ = false;
+};
+
+} // namespace corvel

@@ -1,0 +1,329 @@
+#include "platform/ui/qt_services.h"
+
+#include "text/line_breaks.h"
+#include "platform/file_filter.h"
+#include "platform/message_style.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+
+#include <algorithm>
+
+namespace corvel {
+
+namespace {
+
+// Dialogs sit over the window the user is working in: a modal dialog that
+// is open, else the active window (none when the program has no window yet).
+QWidget* DialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::StandardButton ButtonFor(int result)
+{
+    switch (result) {
+    case IdCancel:
+        return QMessageBox::Cancel;
+    case IdYes:
+        return QMessageBox::Yes;
+    case IdNo:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon IconFor(int style)
+{
+    switch (MessageIconOf(style)) {
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Hides files without execute permission (folders stay) while an
+// executable-only entry is the selected name filter. QDir::Executable on the
+// dialog's own model hides every entry, so the dialog gets this proxy instead.
+class ExecutableFilesProxy : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setExecutableOnly(bool on)
+    {
+        if (on != executableOnly_) {
+            executableOnly_ = on;
+            invalidateFilter();
+        }
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        if (!executableOnly_)
+            return true;
+        const auto* model = static_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex index = model->index(row, 0, parent);
+        return model->isDir(index) || QFileInfo(model->filePath(index)).isExecutable();
+    }
+
+private:
+    bool executableOnly_ = false;
+};
+
+std::optional<QString> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(DialogParent());
+    // Callers check for existing files themselves where they need to.
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    dialog.setDirectory(DialogStartFolder(request.initialFolder));
+
+    const FileFilter filter = ParseFileFilter(request.filter);
+    if (!filter.entries.isEmpty()) {
+        dialog.setNameFilters(filter.nameFilters());
+        dialog.selectNameFilter(filter.initialNameFilter());
+        const bool anyExecutable = std::any_of(filter.entries.begin(), filter.entries.end(),
+                                               [](const FileFilterEntry& e) { return e.executableOnly; });
+        if (anyExecutable) {
+            auto* proxy = new ExecutableFilesProxy(&dialog);
+            dialog.setProxyModel(proxy);
+            auto follow = [proxy, &filter](const QString& nameFilter) {
+                const FileFilterEntry* entry = filter.entryFor(nameFilter);
+                proxy->setExecutableOnly(entry && entry->executableOnly);
+            };
+            follow(filter.initialNameFilter());
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+        }
+    }
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+
+} // namespace
+
+QColor ToQColor(ColorValue value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+ColorValue ToColorValue(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    return ColorValue(rgb.red()) | (ColorValue(rgb.green()) << 8) | (ColorValue(rgb.blue()) << 16);
+}
+
+QtServices::QtServices(const QString& settingsFile) : settingsFile_(settingsFile) {}
+
+QtServices::~QtServices()
+{
+    // A busy pointer must not outlive the object that showed it.
+    if (busyDepth_ > 0)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+int QtServices::messageBox(const QString& text, int style, const QString& title)
+{
+    QMessageBox box(DialogParent());
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(IconFor(style));
+
+    const QList<int> results = MessageButtonResults(style);
+    const int escapeResult = MessageEscapeResult(style);
+    QList<QAbstractButton*> buttons;
+    for (int result : results) {
+        QPushButton* button = box.addButton(ButtonFor(result));
+        buttons << button;
+        if (result == escapeResult)
+            box.setEscapeButton(button);
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+
+    box.exec();
+    const qsizetype pressed = buttons.indexOf(box.clickedButton());
+    return pressed >= 0 ? results[pressed] : escapeResult;
+}
+
+std::optional<QString> QtServices::openFileName(const FileDialogRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtServices::saveFileName(const FileDialogRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptSave);
+}
+
+std::optional<ColorValue> QtServices::chooseColor(ColorValue initial)
+{
+    QColorDialog dialog(ToQColor(initial), DialogParent());
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ToColorValue(dialog.selectedColor());
+}
+
+std::optional<FontChoice> QtServices::chooseFont(const FontChoice& initial)
+{
+    QFont font(initial.name);
+    if (initial.size > 0)
+        font.setPointSizeF(initial.size);
+    font.setBold(initial.bold);
+    QFontDialog dialog(font, DialogParent());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
+    FontChoice out;
+    out.name = chosen.family();
+    out.size = chosen.pointSizeF();
+    // The dialog offers whole sizes only and shows 9.75 as 10: a size left
+    // at that rounded value keeps its fraction.
+    if (initial.size > 0 && qRound(initial.size) == qRound(out.size))
+        out.size = initial.size;
+    out.bold = chosen.bold();
+    return out;
+}
+
+bool QtServices::printSetup()
+{
+    QPrintDialog dialog(&currentPrinter(), DialogParent());
+    // No selection and no page range: commands print whole documents. Output
+    // to a PDF file stays, as it is the only printer a machine without CUPS
+    // queues has.
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QPrinter& QtServices::currentPrinter()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+std::unique_ptr<QSettings> QtServices::openSettings() const
+{
+    if (settingsFile_.isEmpty())
+        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                           QStringLiteral("Corvel"), QStringLiteral("Corvel"));
+    return std::make_unique<QSettings>(settingsFile_, QSettings::IniFormat);
+}
+
+QString QtServices::settingsFileName() const { return openSettings()->fileName(); }
+
+// Each call opens the store afresh: QSettings keeps an error status once it
+// has one, and a fresh object reports the state of this call alone. QSettings
+// caches the parsed file, so an unchanged file is not read again.
+QString QtServices::readSetting(const QString& section, const QString& key,
+                                const QString& defaultValue)
+{
+    const auto settings = openSettings();
+    settings->beginGroup(section);
+    const QVariant value = settings->value(key);
+    if (!value.isValid())
+        return defaultValue;
+    // An unquoted value with commas, written by hand, reads back as a list.
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+bool QtServices::writeSetting(const QString& section, const QString& key, const QString& value)
+{
+    const auto settings = openSettings();
+    settings->beginGroup(section);
+    const QVariant before = settings->value(key);
+    settings->setValue(key, value);
+    settings->sync();
+    if (settings->status() == QSettings::NoError)
+        return true;
+    // The unwritten value would stay in the shared in-memory copy and be read
+    // back; put back what the file holds.
+    if (before.isValid())
+        settings->setValue(key, before);
+    else
+        settings->remove(key);
+    return false;
+}
+
+qint64 QtServices::startProgram(const QString& program, const QString& argument)
+{
+    if (program.isEmpty())
+        return 0;
+    QStringList arguments;
+    if (!argument.isEmpty())
+        arguments << argument;
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, arguments, QString(), &pid))
+        return 0;
+    return pid;
+}
+
+// Window activation and keystrokes need the X11 window system; until they
+// are built on it they fail, as they do where there is no window system to
+// ask. Callers take the failure to mean that the program is not running.
+bool QtServices::activateWindow(const QString&) { return false; }
+bool QtServices::activateTask(qint64) { return false; }
+bool QtServices::sendKeys(const QString&, bool) { return false; }
+
+void QtServices::clearClipboard() { QGuiApplication::clipboard()->clear(); }
+
+void QtServices::setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(ToLf(text));
+}
+
+QString QtServices::clipboardText() { return ToCrLf(QGuiApplication::clipboard()->text()); }
+
+void QtServices::beep() { QApplication::beep(); }
+
+void QtServices::setBusy(bool busy)
+{
+    if (busy) {
+        if (busyDepth_++ == 0)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busyDepth_ > 0) {
+        if (--busyDepth_ == 0)
+            QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+} // namespace corvel
