@@ -8,12 +8,12 @@ namespace corvel {
 const std::vector<ListCommand>& ListCommands()
 {
     static const std::vector<ListCommand> rows = {
-        {"mnuListBullet", QStringLiteral("UL"), QStringLiteral("UL"), true},
-        {"mnuListNumber", QStringLiteral("OL TYPE=1"), QStringLiteral("OL"), true},
-        {"mnuListAlpha", QStringLiteral("OL TYPE=A"), QStringLiteral("OL"), true},
-        {"listsmallchar", QStringLiteral("OL TYPE=a"), QStringLiteral("OL"), false},
-        {"mnuListRoman", QStringLiteral("OL TYPE=I"), QStringLiteral("OL"), true},
-        {"mnuListRomanSmall", QStringLiteral("OL TYPE=i"), QStringLiteral("OL"), true},
+        {Cmd::ListBullet, QStringLiteral("UL"), QStringLiteral("UL"), true},
+        {Cmd::ListNumber, QStringLiteral("OL TYPE=1"), QStringLiteral("OL"), true},
+        {Cmd::ListAlpha, QStringLiteral("OL TYPE=A"), QStringLiteral("OL"), true},
+        {Cmd::ListSmallAlpha, QStringLiteral("OL TYPE=a"), QStringLiteral("OL"), false},
+        {Cmd::ListRoman, QStringLiteral("OL TYPE=I"), QStringLiteral("OL"), true},
+        {Cmd::ListSmallRoman, QStringLiteral("OL TYPE=i"), QStringLiteral("OL"), true},
     };
     return rows;
 }

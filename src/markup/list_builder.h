@@ -2,6 +2,8 @@
 // item. `BuildList` and the six entries of the Format menu's List submenu.
 #pragma once
 
+#include "app/command_table.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -13,7 +15,7 @@ class Services;
 class TextControl;
 
 struct ListCommand {
-    const char* item;   // menu item name
+    Cmd id;             // the command that runs it
     QString open;       // written between "<" and "> " (may carry attributes)
     QString close;      // written between "</" and ">"
     bool gated;         // needs a selection; otherwise an empty list is inserted

@@ -12,10 +12,6 @@ namespace corvel {
 class TextControl;
 
 struct QuickFormatButton {
-    QString caption;
-    bool italic;        // the caption is shown in italic type
-    double widthTwips;
-    QString tip;        // the tooltip
     QString open;
     QString close;
 };

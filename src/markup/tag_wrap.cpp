@@ -8,22 +8,22 @@ namespace corvel {
 const std::vector<WrapCommand>& WrapCommands()
 {
     static const std::vector<WrapCommand> rows = {
-        {"mnuBold", QStringLiteral("<B>"), QStringLiteral("</B>"), WrapForm::Inline},
-        {"mnuUnderline", QStringLiteral("<U>"), QStringLiteral("</U>"), WrapForm::Inline},
-        {"mnuItalic", QStringLiteral("<I>"), QStringLiteral("</I>"), WrapForm::Inline},
-        {"mnuSuperscript", QStringLiteral("<SUP>"), QStringLiteral("</SUP>"), WrapForm::Inline},
-        {"mnuSubscript", QStringLiteral("<SUB>"), QStringLiteral("</SUB>"), WrapForm::Inline},
-        {"mnuEmpahsis", QStringLiteral("<EM>"), QStringLiteral("</EM>"), WrapForm::Inline},
-        {"mnuStrong", QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), WrapForm::Inline},
-        {"mnuBlink", QStringLiteral("<BLINK>"), QStringLiteral("</BLINK>"), WrapForm::Inline},
-        {"mnuParagraph", QStringLiteral("<P>"), QStringLiteral("</P>"), WrapForm::Block},
-        {"mnuPreformatted", QStringLiteral("<PRE>"), QStringLiteral("</PRE>"), WrapForm::Block},
-        {"mnuOffset", QStringLiteral("<BLOCKQUOTE>"), QStringLiteral("</BLOCKQUOTE>"), WrapForm::Block},
-        {"mnuAddress2", QStringLiteral("<ADDRESS>"), QStringLiteral("</ADDRESS>"), WrapForm::Block},
+        {Cmd::Bold, QStringLiteral("<B>"), QStringLiteral("</B>"), WrapForm::Inline},
+        {Cmd::Underline, QStringLiteral("<U>"), QStringLiteral("</U>"), WrapForm::Inline},
+        {Cmd::Italic, QStringLiteral("<I>"), QStringLiteral("</I>"), WrapForm::Inline},
+        {Cmd::Superscript, QStringLiteral("<SUP>"), QStringLiteral("</SUP>"), WrapForm::Inline},
+        {Cmd::Subscript, QStringLiteral("<SUB>"), QStringLiteral("</SUB>"), WrapForm::Inline},
+        {Cmd::Emphasis, QStringLiteral("<EM>"), QStringLiteral("</EM>"), WrapForm::Inline},
+        {Cmd::Strong, QStringLiteral("<STRONG>"), QStringLiteral("</STRONG>"), WrapForm::Inline},
+        {Cmd::Blink, QStringLiteral("<BLINK>"), QStringLiteral("</BLINK>"), WrapForm::Inline},
+        {Cmd::Paragraph, QStringLiteral("<P>"), QStringLiteral("</P>"), WrapForm::Block},
+        {Cmd::Preformatted, QStringLiteral("<PRE>"), QStringLiteral("</PRE>"), WrapForm::Block},
+        {Cmd::Blockquote, QStringLiteral("<BLOCKQUOTE>"), QStringLiteral("</BLOCKQUOTE>"), WrapForm::Block},
+        {Cmd::Address, QStringLiteral("<ADDRESS>"), QStringLiteral("</ADDRESS>"), WrapForm::Block},
         // The centring tag carries a space before its ">".
-        {"mnuCentered", QStringLiteral("<CENTER >"), QStringLiteral("</CENTER>"), WrapForm::Inline},
+        {Cmd::Centered, QStringLiteral("<CENTER >"), QStringLiteral("</CENTER>"), WrapForm::Inline},
         // The comment's text sits between two spaces.
-        {"mnuComments", QStringLiteral("<!-- "), QStringLiteral(" -->"), WrapForm::Inline},
+        {Cmd::Comments, QStringLiteral("<!-- "), QStringLiteral(" -->"), WrapForm::Inline},
     };
     return rows;
 }

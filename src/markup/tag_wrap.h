@@ -3,6 +3,8 @@
 // the selection.
 #pragma once
 
+#include "app/command_table.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -20,7 +22,7 @@ enum class WrapForm {
 };
 
 struct WrapCommand {
-    const char* item; // menu item name
+    Cmd id; // the command that runs it
     QString open;
     QString close;
     WrapForm form;

@@ -14,21 +14,21 @@ namespace {
 
 using markup_test::Crlf;
 
-const WrapCommand& Wrap(const char* item)
+const WrapCommand& Wrap(Cmd id)
 {
     for (const WrapCommand& row : WrapCommands())
-        if (qstrcmp(row.item, item) == 0)
+        if (row.id == id)
             return row;
-    ADD_FAILURE() << "no wrapping command " << item;
+    ADD_FAILURE() << "no wrapping command " << Command(id).name;
     return WrapCommands().front();
 }
 
-const ListCommand& List(const char* item)
+const ListCommand& List(Cmd id)
 {
     for (const ListCommand& row : ListCommands())
-        if (qstrcmp(row.item, item) == 0)
+        if (row.id == id)
             return row;
-    ADD_FAILURE() << "no list command " << item;
+    ADD_FAILURE() << "no list command " << Command(id).name;
     return ListCommands().front();
 }
 
@@ -74,7 +74,7 @@ TEST(Wrap, EachCommandWrapsWordInItsExactPair)
     ASSERT_EQ(WrapCommands().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const WrapCommand& row = WrapCommands()[i];
-        SCOPED_TRACE(row.item);
+        SCOPED_TRACE(cases[i].item);
         FakeServices fake;
         TextBuffer doc = Selected("x word y", 2, 4);
         EXPECT_TRUE(WrapSelection(fake, &doc, row));
@@ -90,19 +90,19 @@ TEST(Wrap, SelectionIsTakenExactlyAsItStands)
 {
     struct Case {
         const char* name;
-        const char* item;
+        Cmd item;
         QString selection;
         const char* result;
     };
     const Case cases[] = {
-        {"spacesOnly_passGateAndStay", "mnuBold", "   ", "<B>   </B>"},
-        {"twoLines_blockAddsOwnBreaks", "mnuPreformatted", Crlf("a|b"), "<PRE>|a|b|</PRE>"},
-        {"twoLines_inlineAddsNone", "mnuCentered", Crlf("a|b"), "<CENTER >a|b</CENTER>"},
-        {"trailingBreak_staysInsidePair", "mnuParagraph", Crlf("a|"), "<P>|a||</P>"},
-        {"lineBreakOnly_passesGate", "mnuItalic", Crlf("|"), "<I>|</I>"},
-        {"alreadyWrapped_nests", "mnuBold", "<B>word</B>", "<B><B>word</B></B>"},
-        {"commentInside_notExamined", "mnuComments", "a --> b", "<!-- a --> b -->"},
-        {"leadingTrailingSpaces_notTrimmed", "mnuUnderline", " abc ", "<U> abc </U>"},
+        {"spacesOnly_passGateAndStay", Cmd::Bold, "   ", "<B>   </B>"},
+        {"twoLines_blockAddsOwnBreaks", Cmd::Preformatted, Crlf("a|b"), "<PRE>|a|b|</PRE>"},
+        {"twoLines_inlineAddsNone", Cmd::Centered, Crlf("a|b"), "<CENTER >a|b</CENTER>"},
+        {"trailingBreak_staysInsidePair", Cmd::Paragraph, Crlf("a|"), "<P>|a||</P>"},
+        {"lineBreakOnly_passesGate", Cmd::Italic, Crlf("|"), "<I>|</I>"},
+        {"alreadyWrapped_nests", Cmd::Bold, "<B>word</B>", "<B><B>word</B></B>"},
+        {"commentInside_notExamined", Cmd::Comments, "a --> b", "<!-- a --> b -->"},
+        {"leadingTrailingSpaces_notTrimmed", Cmd::Underline, " abc ", "<U> abc </U>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +117,7 @@ TEST(Wrap, SelectionIsTakenExactlyAsItStands)
 TEST(Wrap, NothingSelectedOrNoDocumentShowsGateAndChangesNothing)
 {
     for (const WrapCommand& row : WrapCommands()) {
-        SCOPED_TRACE(row.item);
+        SCOPED_TRACE(Command(row.id).name);
         FakeServices fake;
         fake.answerMessage(IdOk);
         TextBuffer doc("x abc y");
@@ -166,23 +166,23 @@ TEST(Lists, ListTextFromLines)
 TEST(Lists, EachEntryWritesItsPairOverTheSelection)
 {
     struct Case {
-        const char* item;
+        Cmd item;
         const char* open;
         const char* close;
     };
     const Case cases[] = {
-        {"mnuListBullet", "<UL> ", "</UL>"},
-        {"mnuListNumber", "<OL TYPE=1> ", "</OL>"},
-        {"mnuListAlpha", "<OL TYPE=A> ", "</OL>"},
-        {"listsmallchar", "<OL TYPE=a> ", "</OL>"},
-        {"mnuListRoman", "<OL TYPE=I> ", "</OL>"},
-        {"mnuListRomanSmall", "<OL TYPE=i> ", "</OL>"},
+        {Cmd::ListBullet, "<UL> ", "</UL>"},
+        {Cmd::ListNumber, "<OL TYPE=1> ", "</OL>"},
+        {Cmd::ListAlpha, "<OL TYPE=A> ", "</OL>"},
+        {Cmd::ListSmallAlpha, "<OL TYPE=a> ", "</OL>"},
+        {Cmd::ListRoman, "<OL TYPE=I> ", "</OL>"},
+        {Cmd::ListSmallRoman, "<OL TYPE=i> ", "</OL>"},
     };
     ASSERT_EQ(ListCommands().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        SCOPED_TRACE(c.item);
-        EXPECT_STREQ(ListCommands()[i].item, c.item); // menu order
+        SCOPED_TRACE(Command(c.item).name);
+        EXPECT_EQ(ListCommands()[i].id, c.item); // menu order
         FakeServices fake;
         TextBuffer doc = Selected(Crlf("<P>|one|two|</P>"), 5, 10);
         RunListCommand(fake, &doc, List(c.item));
@@ -196,7 +196,7 @@ TEST(Lists, EachEntryWritesItsPairOverTheSelection)
 TEST(Lists, WithoutSelectionGatedEntriesRefuseAndSmallAlphaInsertsEmptyFrame)
 {
     for (const ListCommand& row : ListCommands()) {
-        SCOPED_TRACE(row.item);
+        SCOPED_TRACE(Command(row.id).name);
         FakeServices fake;
         if (row.gated)
             fake.answerMessage(IdOk);

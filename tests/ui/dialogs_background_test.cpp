@@ -46,7 +46,7 @@ TEST_F(BackgroundDialogTest, ReadsSelectsPreviewsAndWritesTheTag)
         Child<QLineEdit>(d, "backimage")->setText("Back.GIF");
         Click(d, "OKbutton0");
     });
-    Trigger("mnuBackground");
+    Trigger(Cmd::Background);
     // New attributes go right after "<BODY"; the case of the old tag's start is kept.
     EXPECT_EQ(doc.textbox()->text(), before + "<body ALINK=" + q + "#FF0000" + q + " BACKGROUND=" + q + "Back.GIF" + q
                                          + " BGCOLOR=" + q + "#FFFFFF" + q + " LINK=" + q + "#FFFFF" + q + " onload=" + q
@@ -77,7 +77,7 @@ TEST_F(BackgroundDialogTest, ColourBrowseStartsFromTheLastPickAndPreviews)
         EXPECT_TRUE(Box(d, 1)->text().isEmpty());
         Click(d, "OKbutton1");
     });
-    Trigger("mnuBackground");
+    Trigger(Cmd::Background);
     EXPECT_EQ(fake.colorDialogs(), QList<ColorValue>({0x000000, 0x0000FF, 0x808080}));
     EXPECT_EQ(doc.textbox()->text(), "<BODY>") << "Close writes nothing";
     EXPECT_EQ(doc.textbox()->selLength(), 6) << "the tag stays selected";
@@ -93,7 +93,7 @@ TEST_F(BackgroundDialogTest, ImageBrowseSharesTheImageFolderAndKeepsCase)
         EXPECT_EQ(Child<QLineEdit>(d, "backimage")->text(), "Paper.JPG");
         Click(d, "OKbutton0");
     });
-    Trigger("mnuBackground");
+    Trigger(Cmd::Background);
     EXPECT_EQ(fake.fileDialogs()[0].request.initialFolder, "/site/img");
     EXPECT_EQ(fake.fileDialogs()[0].request.filter, "GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg");
     EXPECT_EQ(form->folders().lastImageDir, "/site/Art");
@@ -123,7 +123,7 @@ TEST_F(BackgroundDialogTest, MissingOrUnclosedTagMessagesAndNothingChanges)
             EXPECT_TRUE(d->isVisible());
             Click(d, "OKbutton1");
         });
-        Trigger("mnuBackground");
+        Trigger(Cmd::Background);
         ASSERT_EQ(fake.messages().size(), before + 2);
         for (int k = before; k < before + 2; ++k) {
             EXPECT_EQ(fake.messages()[k].text, "<BODY> code does not exist.");
@@ -148,7 +148,7 @@ TEST_F(BackgroundDialogTest, TooLongTagSaysSoAndOkKeepsWhatItDidNotShow)
         Box(d, 0)->setText("FFFFFF");
         Click(d, "OKbutton0");
     });
-    Trigger("mnuBackground");
+    Trigger(Cmd::Background);
     ASSERT_EQ(fake.messages().size(), 1);
     EXPECT_EQ(fake.messages()[0].text, "Please check form.  The <BODY> code appears to be too long.");
     EXPECT_EQ(fake.messages()[0].style, 0);
@@ -161,7 +161,7 @@ TEST_F(BackgroundDialogTest, TooLongTagSaysSoAndOkKeepsWhatItDidNotShow)
         EXPECT_EQ(Box(d, 1)->text(), "000000");
         Click(d, "OKbutton1");
     });
-    Trigger("mnuBackground");
+    Trigger(Cmd::Background);
     EXPECT_EQ(fits.textbox()->selLength(), 401);
 }
 
@@ -175,7 +175,7 @@ TEST_F(BackgroundDialogTest, UnquotedValueIsReplacedWithoutReachingPastTheTag)
         Box(d, 1)->setText("000000");
         Click(d, "OKbutton0");
     });
-    Trigger("mnuBackground");
+    Trigger(Cmd::Background);
     EXPECT_EQ(doc.textbox()->text(), "<BODY BGCOLOR=" + q + "#FFFFFF" + q + " TEXT=" + q + "#000000" + q + ">\r\n<P CLASS="
                                          + q + "a" + q + ">b</P>");
 }

@@ -49,7 +49,7 @@ TEST_F(ElementDialogs, HeadingReplacesTheSelectionWithBreaksAndSetsTheFlag)
         align->setCurrentIndex(2);
         Click(d, "OKbutton0");
     });
-    Trigger("mnuHeader");
+    Trigger(Cmd::Heading);
     const QString line = "<H6 ALIGN = Right> A<br>\r\nB </H6> \r\n";
     EXPECT_EQ(doc.textbox()->text(), "x " + line + " y");
     EXPECT_EQ(doc.textbox()->selStart(), 2 + line.size());
@@ -62,7 +62,7 @@ TEST_F(ElementDialogs, HeadingReplacesTheSelectionWithBreaksAndSetsTheFlag)
         EXPECT_TRUE(Child<MultiLineBox>(d, "Textinputbox")->text().isEmpty());
         Click(d, "OKbutton1");
     });
-    Trigger("mnuHeading2");
+    Trigger(Cmd::HeadingFormat);
 }
 
 TEST_F(ElementDialogs, BlankHeadingClosesSilently)
@@ -72,7 +72,7 @@ TEST_F(ElementDialogs, BlankHeadingClosesSilently)
         Child<MultiLineBox>(d, "Textinputbox")->setText("   ");
         Click(d, "OKbutton0");
     });
-    Trigger("mnuHeader");
+    Trigger(Cmd::Heading);
     EXPECT_EQ(doc.textbox()->text(), "abc");
     EXPECT_FALSE(Changed(doc));
     EXPECT_TRUE(fake.messages().isEmpty());
@@ -89,7 +89,7 @@ TEST_F(ElementDialogs, MultiLineBoxLeavesEnterAndEscToTheDialog)
         EXPECT_EQ(text->text(), "Hi\r\nthere");
         QTest::keyClick(text, Qt::Key_Return); // OK
     });
-    Trigger("mnuHeader");
+    Trigger(Cmd::Heading);
     EXPECT_EQ(doc.textbox()->text(), "<H2 ALIGN = Left> Hi<br>\r\nthere </H2> \r\n");
 
     OnModal<HeadingDialog>([](HeadingDialog* d) {
@@ -97,7 +97,7 @@ TEST_F(ElementDialogs, MultiLineBoxLeavesEnterAndEscToTheDialog)
         QTest::keyClicks(text, "Gone");
         QTest::keyClick(text, Qt::Key_Escape); // Close
     });
-    Trigger("mnuHeader");
+    Trigger(Cmd::Heading);
     EXPECT_EQ(doc.textbox()->text(), "<H2 ALIGN = Left> Hi<br>\r\nthere </H2> \r\n");
 }
 
@@ -141,7 +141,7 @@ TEST_F(ElementDialogs, RuleDefaultsWidthFilterAndInvalidWidth)
         Child<QCheckBox>(d, "Shadecheck")->setChecked(true);
         QTest::keyClick(width->lineEdit(), Qt::Key_Return); // Enter in the combo box presses OK
     });
-    Trigger("mnuHorizontal");
+    Trigger(Cmd::HorizontalRule);
     const QString rule = "<HR SIZE=1 ALIGN=Center NOSHADE>\r\n";
     EXPECT_EQ(doc.textbox()->text(), "a" + rule + "b");
     EXPECT_EQ(doc.textbox()->selStart(), 1 + rule.size());
@@ -185,7 +185,7 @@ TEST_F(ElementDialogs, GraphicKeyFiltersInvalidEntryAndWhatOkKeeps)
         Child<QCheckBox>(d, "Centeredbox")->setChecked(true);
         Click(d, "OKButton0");
     });
-    Trigger("mnuGraphic");
+    Trigger(Cmd::Graphic);
     const QString markup =
         "<CENTER> <IMG SRC=" + q + "pic %1.gif" + q + " ALIGN=Right WIDTH=80 HSPACE=12. BORDER=0> </CENTER>";
     EXPECT_EQ(doc.textbox()->text(), "[" + markup + "]");
@@ -203,7 +203,7 @@ TEST_F(ElementDialogs, GraphicKeyFiltersInvalidEntryAndWhatOkKeeps)
         EXPECT_TRUE(Child<QCheckBox>(d, "Centeredbox")->isChecked());
         Click(d, "OKButton1");
     });
-    Trigger("mnuGraphic");
+    Trigger(Cmd::Graphic);
     EXPECT_EQ(commands().graphicDialog(), nullptr) << "Close ends the dialog";
 
     // So the next opening starts from the defaults.
@@ -212,7 +212,7 @@ TEST_F(ElementDialogs, GraphicKeyFiltersInvalidEntryAndWhatOkKeeps)
         EXPECT_FALSE(Child<QCheckBox>(d, "Centeredbox")->isChecked());
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    Trigger("mnuGraphic");
+    Trigger(Cmd::Graphic);
     EXPECT_EQ(doc.textbox()->text(), "[" + markup + "]");
 }
 
@@ -229,7 +229,7 @@ TEST_F(ElementDialogs, GraphicBrowseSharesTheImageFolder)
         EXPECT_EQ(Child<QLineEdit>(d, "Entry0")->text(), "kept");
         Click(d, "OKButton1");
     });
-    Trigger("mnuGraphic");
+    Trigger(Cmd::Graphic);
     ASSERT_EQ(fake.fileDialogs().size(), 2);
     EXPECT_EQ(fake.fileDialogs()[0].request.filter, "GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg");
     EXPECT_EQ(fake.fileDialogs()[0].request.fileName, "*.gif;*.jpg");
@@ -255,7 +255,7 @@ TEST_F(ElementDialogs, BulletKeepsItsColourAndRefillsItsText)
         EXPECT_EQ(Child<QLabel>(d, "Image10")->frameShape(), QFrame::NoFrame);
         Click(d, "OKButton0");
     });
-    Trigger("mnuBullet");
+    Trigger(Cmd::Bullet);
     EXPECT_EQ(doc.textbox()->text(), "<IMG SRC = " + q + "green.gif" + q + " ALT = " + q + "-" + q + "> one two");
     EXPECT_FALSE(Changed(doc)) << "the bullet leaves the flag alone";
 
@@ -267,11 +267,11 @@ TEST_F(ElementDialogs, BulletKeepsItsColourAndRefillsItsText)
         EXPECT_TRUE(Child<MultiLineBox>(d, "Textinputbox")->text().isEmpty()) << "refilled from the selection";
         Click(d, "OKButton1");
     });
-    Trigger("mnuBullet");
+    Trigger(Cmd::Bullet);
     EXPECT_EQ(commands().bulletDialog(), kept) << "Close only hides it";
 
     OnModal<BulletDialog>([](BulletDialog* d) { Click(d, "OKButton0"); });
-    Trigger("mnuBullet");
+    Trigger(Cmd::Bullet);
     EXPECT_TRUE(doc.textbox()->text().startsWith("<IMG SRC = " + q + "green.gif" + q + " ALT = " + q + "-" + q
                                                   + "> <IMG SRC"))
         << "an empty text leaves the markup ending in \"> \"";
@@ -312,7 +312,7 @@ TEST_F(ElementDialogs, HypertextLinkStartValuesRefusalAndBrowse)
         visible->setText(" Next ");
         Click(d, "OKButton0");
     });
-    Trigger("mnuLink");
+    Trigger(Cmd::HypertextLink);
     EXPECT_EQ(doc.textbox()->text(), "go <A HREF=" + q + "Page2.htm#top" + q + "> Next </A> now");
     EXPECT_TRUE(Changed(doc));
     EXPECT_EQ(form->folders().lastLinkDir, "/web/Pages");
@@ -330,7 +330,7 @@ TEST_F(ElementDialogs, LinkDialogsOkAndCloseFlags)
         + QDate::currentDate().toString("-yy");
     struct Case {
         const char* name;
-        const char* item;
+        Cmd item;
         const char* box;
         QString typed;      // replaces the box's text; null leaves it
         const char* button; // OKButton0 or OKButton1
@@ -338,18 +338,18 @@ TEST_F(ElementDialogs, LinkDialogsOkAndCloseFlags)
         bool changed;
     };
     const Case cases[] = {
-        {"anchorOk", "mnuAnchor", "Textinputbox0", " top ", "OKButton0", " <A NAME = " + q + "top" + q + "></A>", true},
-        {"anchorEmptyOk_flagAnyway", "mnuAnchor", "Textinputbox0", "", "OKButton0", "", true},
-        {"anchorClose_noFlag", "mnuAnchor", "Textinputbox0", "top", "OKButton1", "", false},
-        {"emailOk_trimmedTwice", "mnuEmail", "Textinputbox", " me@x.org ", "OKButton0",
+        {"anchorOk", Cmd::Anchor, "Textinputbox0", " top ", "OKButton0", " <A NAME = " + q + "top" + q + "></A>", true},
+        {"anchorEmptyOk_flagAnyway", Cmd::Anchor, "Textinputbox0", "", "OKButton0", "", true},
+        {"anchorClose_noFlag", Cmd::Anchor, "Textinputbox0", "top", "OKButton1", "", false},
+        {"emailOk_trimmedTwice", Cmd::EmailLink, "Textinputbox", " me@x.org ", "OKButton0",
          " <A HREF = mailto:me@x.org>me@x.org</A>", true},
-        {"emailClose_flagAnyway", "mnuEmail", "Textinputbox", "me@x.org", "OKButton1", "", true},
-        {"signatureOk", "mnuSignature", "Textinputbox", QString(), "OKButton0", signatureStart, true},
-        {"signatureClose_flagAnyway", "mnuSignature", "Textinputbox", QString(), "OKButton1", "", true},
-        {"copyrightOk", "mnuCopyright", "Textinputbox", "1997 Example Ltd.", "OKButton0",
+        {"emailClose_flagAnyway", Cmd::EmailLink, "Textinputbox", "me@x.org", "OKButton1", "", true},
+        {"signatureOk", Cmd::Signature, "Textinputbox", QString(), "OKButton0", signatureStart, true},
+        {"signatureClose_flagAnyway", Cmd::Signature, "Textinputbox", QString(), "OKButton1", "", true},
+        {"copyrightOk", Cmd::Copyright, "Textinputbox", "1997 Example Ltd.", "OKButton0",
          "Copyright &copy; 1997 Example Ltd.", true},
-        {"copyrightEmptyOk_flagAnyway", "mnuCopyright", "Textinputbox", " ", "OKButton0", "", true},
-        {"copyrightClose_noFlag", "mnuCopyright", "Textinputbox", "1997", "OKButton1", "", false},
+        {"copyrightEmptyOk_flagAnyway", Cmd::Copyright, "Textinputbox", " ", "OKButton0", "", true},
+        {"copyrightClose_noFlag", Cmd::Copyright, "Textinputbox", "1997", "OKButton1", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,7 +364,7 @@ TEST_F(ElementDialogs, LinkDialogsOkAndCloseFlags)
         Trigger(c.item);
         const QString text = doc.textbox()->text();
         EXPECT_TRUE(text.startsWith("a" + c.inserted)) << text.toStdString();
-        if (QString(c.item) != "mnuSignature" || QString(c.button) != "OKButton0") {
+        if (c.item != Cmd::Signature || QString(c.button) != "OKButton0") {
             EXPECT_EQ(text, "a" + c.inserted + "b");
         }
         EXPECT_EQ(Changed(doc), c.changed);
@@ -386,7 +386,7 @@ TEST_F(ElementDialogs, LinkDialogStartTexts)
         box->setText("me@x.org");
         Click(d, "OKButton0");
     });
-    Trigger("mnuSignature");
+    Trigger(Cmd::Signature);
     EXPECT_TRUE(registry().active().textbox()->text().endsWith(
         "  <A HREF = mailto:me@x.org>me@x.org</A>\r\n</Address>\r\n"));
 
@@ -398,21 +398,21 @@ TEST_F(ElementDialogs, LinkDialogStartTexts)
                   "Enter the e-mail address, for example: " + form->values().exampleEmail + ".");
         Click(d, "OKButton1");
     });
-    Trigger("mnuEmail");
+    Trigger(Cmd::EmailLink);
     OnModal<CopyrightDialog>([](CopyrightDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Copyright");
         EXPECT_EQ(Child<QLineEdit>(d, "Textinputbox")->text(), "Acme 1999");
         EXPECT_EQ(Child<QLabel>(d, "Label2")->text(), QStringLiteral("Copyright \u00a9  "));
         Click(d, "OKButton0");
     });
-    Trigger("mnuCopyright");
+    Trigger(Cmd::Copyright);
     EXPECT_EQ(registry().active().textbox()->text(), "Copyright &copy; Acme 1999");
     OnModal<AnchorDialog>([](AnchorDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Anchor Name");
         EXPECT_TRUE(Child<QLineEdit>(d, "Textinputbox0")->text().isEmpty());
         Click(d, "OKButton1");
     });
-    Trigger("mnuAnchor");
+    Trigger(Cmd::Anchor);
 }
 
 // --- Font size ---------------------------------------------------------------------------
@@ -421,9 +421,9 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
 {
     // No document in front, then one without a selection: the gate's message only.
     fake.answerMessage(IdOk).answerMessage(IdOk);
-    Trigger("mnuFont");
+    Trigger(Cmd::FontSize);
     DocumentWindow& doc = Document("a word b", 2, 0);
-    Trigger("mnuFont");
+    Trigger(Cmd::FontSize);
     ASSERT_EQ(fake.messages().size(), 2);
     for (const auto& m : fake.messages()) {
         EXPECT_EQ(m.text, kSelectFirstMessage);
@@ -443,7 +443,7 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
         Child<QCheckBox>(d, "Italic_ck")->setChecked(true);
         Click(d, "OKButton0");
     });
-    Trigger("mnuFont");
+    Trigger(Cmd::FontSize);
     EXPECT_EQ(doc.textbox()->text(), "a <FONT SIZE = +2> <I><B>word</B></I> </FONT> b");
     EXPECT_FALSE(Changed(doc));
     FontSizeDialog* kept = commands().fontSizeDialog();
@@ -462,7 +462,7 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
         size->setEditText("3x");
         Click(d, "OKButton0");
     });
-    Trigger("mnuFont");
+    Trigger(Cmd::FontSize);
     ASSERT_EQ(fake.messages().size(), 3);
     EXPECT_EQ(fake.messages()[2].text, "Invalid input");
     EXPECT_EQ(fake.messages()[2].style, 0);
@@ -475,7 +475,7 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
         Child<QComboBox>(d, "Fontlist")->setEditText("0");
         Click(d, "OKButton0");
     });
-    Trigger("mnuFont");
+    Trigger(Cmd::FontSize);
     EXPECT_EQ(fake.messages().size(), 3);
     EXPECT_EQ(doc.textbox()->text(), "a <FONT SIZE = +2> <I><B>word</B></I> </FONT> b");
 }
@@ -485,7 +485,7 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
 TEST_F(ElementDialogs, FontColorPicksFromTheLastColourAndEnds)
 {
     DocumentWindow& doc = Document("a Warning b", 2, 7);
-    Trigger("mnuFontColor");
+    Trigger(Cmd::FontColor);
     QPointer<FontColorWindow> window = commands().fontColorWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -509,7 +509,7 @@ TEST_F(ElementDialogs, FontColorPicksFromTheLastColourAndEnds)
     EXPECT_TRUE(window.isNull()) << "OK ends the window";
 
     // Opened again: an empty box, and Close inserts nothing.
-    Trigger("mnuFontColor");
+    Trigger(Cmd::FontColor);
     window = commands().fontColorWindow();
     EXPECT_TRUE(Child<QLineEdit>(window, "Colorbox")->text().isEmpty());
     fake.answerColor(0x808080);
@@ -526,7 +526,7 @@ TEST_F(ElementDialogs, FontColorPicksFromTheLastColourAndEnds)
 TEST_F(ElementDialogs, SpecialCharactersInsertHideAndCloseMarksChanged)
 {
     DocumentWindow& doc = Document("a<b", 1, 1);
-    Trigger("mnuSpecial");
+    Trigger(Cmd::SpecialCharacters);
     QPointer<SpecialCharactersWindow> window = commands().specialCharactersWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -550,12 +550,12 @@ TEST_F(ElementDialogs, SpecialCharactersInsertHideAndCloseMarksChanged)
     EXPECT_FALSE(Changed(doc));
 
     // The command shows the same window again; Close marks the document changed.
-    Trigger("mnuSpecial");
+    Trigger(Cmd::SpecialCharacters);
     EXPECT_EQ(commands().specialCharactersWindow(), window.data());
     EXPECT_TRUE(window->isVisible());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(4)).center());
     EXPECT_EQ(doc.textbox()->text(), "a &#60;  &#161; b");
-    Trigger("mnuSpecial");
+    Trigger(Cmd::SpecialCharacters);
     Click(window, "Closeform");
     EXPECT_TRUE(Changed(doc));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,7 +2,9 @@
 // document, and a way to act on a modal dialog once it shows.
 #pragma once
 
-#include "app/ui/main_window.h"
+#include "app/ui/command_set.h"
+#include "app/ui/features.h"
+#include "support/test_host.h"
 #include "dialogs/ui/element_commands.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
@@ -94,7 +96,8 @@ class DialogsWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MainWindow>(fake, dir.filePath("corvel"));
+        form = std::make_unique<TestHost>(fake);
+        features = InstallFeatures(*form);
         form->showDocumentControls();
     }
     void TearDown() override
@@ -115,12 +118,13 @@ protected:
         doc.textbox()->setSelLength(length);
         return doc;
     }
-    void Trigger(const char* item) { form->action(QString::fromLatin1(item))->trigger(); }
+    void Trigger(Cmd item) { form->action(item)->trigger(); }
     bool Changed(const DocumentWindow& doc) { return registry().changed(doc.number()); }
 
     QTemporaryDir dir;
     FakeServices fake;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TestHost> form;
+    Features features{};
 };
 
 } // namespace corvel

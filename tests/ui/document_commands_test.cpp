@@ -1,4 +1,6 @@
-#include "app/ui/main_window.h"
+#include "app/ui/command_set.h"
+#include "app/ui/features.h"
+#include "support/test_host.h"
 #include "document/ui/document_commands.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/title_dialog.h"
@@ -52,13 +54,13 @@ class Documents : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MainWindow>(fake, dir.filePath("corvel"));
-        form->endProgram = [this] { ended = true; };
+        form = std::make_unique<TestHost>(fake);
+        features = InstallFeatures(*form);
     }
     void TearDown() override { form.reset(); }
 
     DocumentRegistry& registry() { return form->registry(); }
-    DocumentCommands& commands() { return form->documentCommands(); }
+    DocumentCommands& commands() { return *features.documents; }
     DocumentWindow& active() { return registry().active(); }
     QString path(const QString& name) { return dir.filePath(name); }
 
@@ -73,12 +75,12 @@ protected:
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    void Trigger(const char* item) { form->action(item)->trigger(); }
+    void Trigger(Cmd item) { form->action(item)->trigger(); }
     // A new document whose text is `text`, marked changed.
     DocumentWindow& ChangedDocument(const QString& text)
     {
         AnswerTitleDialog(std::nullopt);
-        Trigger("mnuNew");
+        Trigger(Cmd::New);
         DocumentWindow& doc = active();
         doc.textbox()->setText(text);
         registry().setChanged(doc.number(), true);
@@ -87,14 +89,14 @@ protected:
 
     QTemporaryDir dir;
     FakeServices fake;
-    std::unique_ptr<MainWindow> form;
-    bool ended = false;
+    std::unique_ptr<TestHost> form;
+    Features features{};
 };
 
 TEST_F(Documents, NewWithTitleGivesSkeletonCaretAndFlag)
 {
     AnswerTitleDialog("A title of sixteen");
-    Trigger("mnuNew");
+    Trigger(Cmd::New);
     DocumentWindow& doc = active();
     EXPECT_EQ(doc.number(), 1); // slot 0 stays empty
     EXPECT_EQ(registry().window(0), nullptr);
@@ -104,15 +106,15 @@ TEST_F(Documents, NewWithTitleGivesSkeletonCaretAndFlag)
     EXPECT_EQ(doc.textbox()->selStart(), 74 + 18);
     EXPECT_TRUE(registry().changed(1));
     // Save As and Print come on; Save waits for a file.
-    EXPECT_TRUE(form->action("mnuSaveas")->isEnabled());
-    EXPECT_FALSE(form->action("mnuSave")->isEnabled());
-    EXPECT_TRUE(form->menu("mnuEdit")->menuAction()->isEnabled());
+    EXPECT_TRUE(form->action(Cmd::SaveAs)->isEnabled());
+    EXPECT_FALSE(form->action(Cmd::Save)->isEnabled());
+    EXPECT_TRUE(form->menu(Cmd::EditMenu)->menuAction()->isEnabled());
 }
 
 TEST_F(Documents, NewClosedLeavesAnEmptyUnchangedDocument)
 {
     AnswerTitleDialog(std::nullopt);
-    Trigger("mnuNew");
+    Trigger(Cmd::New);
     EXPECT_EQ(active().textbox()->length(), 0);
     EXPECT_FALSE(registry().changed(active().number()));
     active().close(); // asks nothing
@@ -126,7 +128,7 @@ TEST_F(Documents, OpenReusesAnEmptyWindowOrMakesANewOne)
     WriteFile("b.htm", "<P>b</P>\r\n");
     // Right after start-up the lookup makes a window in slot 0 and reads into it.
     fake.answerOpenFile(path("a.htm"));
-    Trigger("mnuOpen");
+    Trigger(Cmd::Open);
     EXPECT_EQ(active().number(), 0);
     EXPECT_EQ(active().textbox()->text(), "<P>a</P>\r\n");
     EXPECT_EQ(active().windowTitle(), path("a.htm") + "   ");
@@ -135,33 +137,33 @@ TEST_F(Documents, OpenReusesAnEmptyWindowOrMakesANewOne)
     EXPECT_EQ(fake.fileDialogs()[0].request.fileName, "*.htm;*.html");
     EXPECT_EQ(form->folders().lastOpenFolder, dir.path());
     EXPECT_EQ(form->folders().lastDocFolder, dir.path());
-    EXPECT_TRUE(form->action("mnuSave")->isEnabled());
+    EXPECT_TRUE(form->action(Cmd::Save)->isEnabled());
 
     // The active document holds text: a new window.
     fake.answerOpenFile(path("b.htm"));
-    Trigger("mnuOpen");
+    Trigger(Cmd::Open);
     EXPECT_EQ(active().number(), 1);
     EXPECT_FALSE(registry().changed(1));
     EXPECT_EQ(fake.fileDialogs()[1].request.initialFolder, dir.path());
-    EXPECT_EQ(form->recentFiles(), QStringList({path("b.htm"), path("a.htm"), "", ""}));
+    EXPECT_EQ(form->values().recentFiles, QStringList({path("b.htm"), path("a.htm"), "", ""}));
 }
 
 TEST_F(Documents, CancellingOpenClosesTheReceivingWindow)
 {
     fake.answerOpenFile(path("x.htm")).answerMessage(IdOk); // missing: says why, keeps no name
-    Trigger("mnuOpen");
+    Trigger(Cmd::Open);
     ASSERT_EQ(fake.messages().size(), 1);
     EXPECT_TRUE(fake.messages()[0].text.startsWith("Cannot open " + path("x.htm")));
     EXPECT_TRUE(active().fileName.isEmpty());
     fake.cancelNextFileDialog();
-    Trigger("mnuOpen");
+    Trigger(Cmd::Open);
     EXPECT_TRUE(registry().openWindows().isEmpty());
 }
 
 TEST_F(Documents, TypingSetsTheFlagMovingDoesNot)
 {
     AnswerTitleDialog(std::nullopt);
-    Trigger("mnuNew");
+    Trigger(Cmd::New);
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -187,7 +189,7 @@ TEST_F(Documents, SaveAsOverwriteQuestion)
     DocumentWindow& doc = ChangedDocument("new");
     // Cancel: nothing written, no file name, caption unchanged.
     fake.answerSaveFile(path("old.htm")).answerMessage(IdCancel);
-    Trigger("mnuSaveas");
+    Trigger(Cmd::SaveAs);
     EXPECT_EQ(fake.messages()[0].text, "File already exists.  OK to over-write existing file?");
     EXPECT_EQ(fake.messages()[0].style, 49);
     EXPECT_EQ(fake.messages()[0].title, "Please Note");
@@ -197,14 +199,14 @@ TEST_F(Documents, SaveAsOverwriteQuestion)
     EXPECT_TRUE(registry().changed(doc.number()));
     // OK: written with its closing line break.
     fake.answerSaveFile(path("old.htm")).answerMessage(IdOk);
-    Trigger("mnuSaveas");
+    Trigger(Cmd::SaveAs);
     EXPECT_EQ(ReadFile("old.htm"), "new\r\n");
     EXPECT_EQ(doc.windowTitle(), path("old.htm") + "   ");
     EXPECT_FALSE(registry().changed(doc.number()));
-    EXPECT_EQ(form->recentFiles()[0], path("old.htm"));
+    EXPECT_EQ(form->values().recentFiles[0], path("old.htm"));
     // Save then writes without asking.
     doc.textbox()->setText("newer");
-    Trigger("mnuSave");
+    Trigger(Cmd::Save);
     EXPECT_EQ(ReadFile("old.htm"), "newer\r\n");
     EXPECT_EQ(fake.fileDialogs().size(), 2);
 }
@@ -214,7 +216,7 @@ TEST_F(Documents, SaveAsToAFolderThatDoesNotExist)
     DocumentWindow& doc = ChangedDocument("text");
     const QString bad = path("no/such/folder/x.htm");
     fake.answerSaveFile(bad).answerMessage(IdOk);
-    Trigger("mnuSaveas");
+    Trigger(Cmd::SaveAs);
     ASSERT_EQ(fake.messages().size(), 1);
     EXPECT_EQ(fake.messages()[0].text, bad + " is not a valid file name.  Please enter correct file name.");
     EXPECT_EQ(fake.messages()[0].style, 0);
@@ -230,18 +232,18 @@ TEST_F(Documents, ClosePromptYesNoCancel)
     // Cancel keeps the window.
     DocumentWindow& doc = ChangedDocument("x");
     fake.answerMessage(IdCancel);
-    Trigger("mnuCloseForm");
+    Trigger(Cmd::Close);
     EXPECT_EQ(fake.messages()[0].text, prompt);
     EXPECT_EQ(fake.messages()[0].style, 35);
     EXPECT_EQ(registry().openWindows().size(), 1);
     // Yes with a cancelled Save As keeps it too.
     fake.answerMessage(IdYes).cancelNextFileDialog();
-    Trigger("mnuCloseForm");
+    Trigger(Cmd::Close);
     EXPECT_EQ(registry().openWindows().size(), 1);
     // Yes and a name: saved and closed.
     fake.answerMessage(IdYes).answerSaveFile(path("kept.htm"));
     const int number = doc.number();
-    Trigger("mnuCloseForm");
+    Trigger(Cmd::Close);
     EXPECT_EQ(ReadFile("kept.htm"), "x\r\n");
     EXPECT_TRUE(registry().openWindows().isEmpty());
     EXPECT_FALSE(registry().changed(number));
@@ -249,7 +251,7 @@ TEST_F(Documents, ClosePromptYesNoCancel)
     DocumentWindow& other = ChangedDocument("y");
     const int otherNumber = other.number();
     fake.answerMessage(IdNo);
-    Trigger("mnuCloseForm");
+    Trigger(Cmd::Close);
     EXPECT_TRUE(registry().openWindows().isEmpty());
     EXPECT_TRUE(registry().changed(otherNumber));
     // The lookup then makes an empty "Untitled" window in that slot.
@@ -266,23 +268,23 @@ TEST_F(Documents, EditsThatLeaveTheFlagStillAskOnClose)
 {
     WriteFile("p.htm", "page");
     fake.answerOpenFile(path("p.htm"));
-    Trigger("mnuOpen");
+    Trigger(Cmd::Open);
     DocumentWindow& doc = active();
     doc.textbox()->setSelStart(4);
     doc.textbox()->setSelText("<BR>"); // as a command that does not set the flag
     ASSERT_FALSE(registry().changed(doc.number()));
     fake.answerMessage(IdYes);
-    Trigger("mnuCloseForm");
+    Trigger(Cmd::Close);
     EXPECT_EQ(fake.messages().size(), 1);
     EXPECT_EQ(ReadFile("p.htm"), "page<BR>\r\n");
     EXPECT_TRUE(registry().openWindows().isEmpty());
 
     // After a save, an untouched document closes without asking.
     fake.answerOpenFile(path("p.htm"));
-    Trigger("mnuOpen");
+    Trigger(Cmd::Open);
     active().textbox()->setSelText("x");
-    Trigger("mnuSave");
-    Trigger("mnuCloseForm");
+    Trigger(Cmd::Save);
+    Trigger(Cmd::Close);
     EXPECT_EQ(fake.messages().size(), 1);
 }
 
@@ -292,9 +294,9 @@ TEST_F(Documents, ExitAsksOnlyAboutTheActiveDocumentAndKeepsTheStoredList)
     fake.setStoredSetting("LastFile", "File1", "/stored/first.htm");
     ChangedDocument("other changes");
     fake.answerOpenFile(path("a.htm"));
-    Trigger("mnuOpen"); // unchanged and active
-    Trigger("mnuExit");
-    EXPECT_TRUE(ended);
+    Trigger(Cmd::Open); // unchanged and active
+    Trigger(Cmd::Exit);
+    EXPECT_EQ(form->programEnded, 1);
     EXPECT_TRUE(fake.messages().isEmpty());
     EXPECT_EQ(fake.storedSetting("LastFile", "File1"), "/stored/first.htm");
 }
@@ -303,21 +305,21 @@ TEST_F(Documents, ExitStaysWhenTheSaveIsCancelled)
 {
     ChangedDocument("x");
     fake.answerMessage(IdCancel);
-    Trigger("mnuExit");
-    EXPECT_FALSE(ended);
+    Trigger(Cmd::Exit);
+    EXPECT_EQ(form->programEnded, 0);
     fake.answerMessage(IdYes).cancelNextFileDialog();
-    Trigger("mnuExit");
-    EXPECT_FALSE(ended);
+    Trigger(Cmd::Exit);
+    EXPECT_EQ(form->programEnded, 0);
     fake.answerMessage(IdNo);
-    Trigger("mnuExit");
-    EXPECT_TRUE(ended);
+    Trigger(Cmd::Exit);
+    EXPECT_EQ(form->programEnded, 1);
 }
 
 TEST_F(Documents, ClosingTheMainWindowAsksForEachAndStoresTheList)
 {
     WriteFile("a.htm", "a");
     fake.answerOpenFile(path("a.htm"));
-    Trigger("mnuOpen");
+    Trigger(Cmd::Open);
     ChangedDocument("one");
     ChangedDocument("two");
     // Cancel at the second prompt: the first window is already closed.
@@ -334,25 +336,25 @@ TEST_F(Documents, ClosingTheMainWindowAsksForEachAndStoresTheList)
 TEST_F(Documents, RecentItems)
 {
     WriteFile("r.htm", "recent");
-    form->setRecentFiles({path("gone.htm"), path("r.htm"), "", ""});
+    form->values().recentFiles = QStringList{path("gone.htm"), path("r.htm"), "", ""};
     // A file that exists is read; the list keeps its order.
-    Trigger("mnuLastFile1");
+    Trigger(Cmd::RecentFile1);
     EXPECT_EQ(active().textbox()->text(), "recent");
     EXPECT_EQ(active().fileName, path("r.htm"));
-    EXPECT_EQ(form->recentFiles()[0], path("gone.htm"));
+    EXPECT_EQ(form->values().recentFiles[0], path("gone.htm"));
     // A missing file: an empty window that will save to that path.
-    Trigger("mnuLastFile0");
+    Trigger(Cmd::RecentFile0);
     EXPECT_EQ(active().textbox()->length(), 0);
     EXPECT_EQ(active().fileName, path("gone.htm"));
     EXPECT_EQ(active().windowTitle(), path("gone.htm") + "   ");
     // An empty item: no file name, a caption of three spaces (same window: still empty).
-    Trigger("mnuLastFile2");
+    Trigger(Cmd::RecentFile2);
     EXPECT_EQ(active().fileName, "");
     EXPECT_EQ(active().windowTitle(), "   ");
     // A folder in the list cannot be read: said, and not taken as the file name.
-    form->setRecentFiles({dir.path(), "", "", ""});
+    form->values().recentFiles = QStringList{dir.path(), "", "", ""};
     fake.answerMessage(IdOk);
-    Trigger("mnuLastFile0");
+    Trigger(Cmd::RecentFile0);
     ASSERT_EQ(fake.messages().size(), 1);
     EXPECT_TRUE(active().fileName.isEmpty());
 }
@@ -361,17 +363,17 @@ TEST_F(Documents, UnencodableCharacterOffersUtf8)
 {
     WriteFile("latin.htm", "caf\xE9\n");
     fake.answerOpenFile(path("latin.htm"));
-    Trigger("mnuOpen");
+    Trigger(Cmd::Open);
     EXPECT_EQ(active().textbox()->text(), QString::fromUtf8("caf\xC3\xA9\r\n"));
     active().textbox()->setSelStart(0);
     active().textbox()->setSelText(QString::fromUtf8("\xE2\x98\x83"));
     // Declined: nothing written.
     fake.answerMessage(IdCancel);
-    Trigger("mnuSave");
+    Trigger(Cmd::Save);
     EXPECT_EQ(ReadFile("latin.htm"), "caf\xE9\n");
     // Accepted: written as UTF-8 with the file's own line breaks.
     fake.answerMessage(IdOk);
-    Trigger("mnuSave");
+    Trigger(Cmd::Save);
     EXPECT_EQ(ReadFile("latin.htm"), "\xE2\x98\x83" "caf\xC3\xA9\n\n");
 }
 
@@ -381,11 +383,11 @@ TEST_F(Documents, FontsChangesOnlyTheActiveDocumentAndIsStored)
     DocumentWindow& first = active();
     ChangedDocument("b");
     fake.cancelNextFont();
-    Trigger("mnuFonts");
+    Trigger(Cmd::Fonts);
     EXPECT_EQ(form->values().editorFontName, "Arial");
     EXPECT_TRUE(fake.settingWrites().isEmpty());
     fake.answerFont({"Liberation Mono", 12.5, true});
-    Trigger("mnuFonts");
+    Trigger(Cmd::Fonts);
     EXPECT_EQ(fake.fontDialogs()[1], (FontChoice{"Arial", 10.0, false}));
     EXPECT_EQ(form->values().editorFontBold, -1);
     EXPECT_EQ(fake.storedSetting("Fonts", "Size"), "12.5");

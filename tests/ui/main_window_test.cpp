@@ -1,6 +1,8 @@
 #include "app/ui/help_window.h"
+#include "app/ui/command_set.h"
+#include "app/ui/features.h"
 #include "app/ui/main_window.h"
-#include "app/menu_table.h"
+#include "app/command_table.h"
 #include "app/ui/strips.h"
 #include "platform/ui/qt_services.h"
 #include "platform/ui/twips.h"
@@ -23,14 +25,17 @@ namespace {
 
 // The items of the File, Tools, Windows and Help menus enabled at start (the
 // Edit, Insert and Format menus are disabled as a whole until a document exists).
-const QStringList kEnabledAtStart = {
-    "mnuNew", "mnuOpen", "mnuCloseForm", "mnuLastFile0", "mnuLastFile1", "mnuLastFile2", "mnuLastFile3",
-    "mnuExit", "mnuCascade", "mnuTile", "mnuArrange", "mnuFonts", "mnuOnlineHelp", "mnuTechInfo"};
+const std::vector<Cmd> kEnabledAtStart = {
+    Cmd::New,         Cmd::Open,        Cmd::Close,   Cmd::RecentFile0, Cmd::RecentFile1,
+    Cmd::RecentFile2, Cmd::RecentFile3, Cmd::Exit,    Cmd::Cascade,     Cmd::Tile,
+    Cmd::ArrangeIcons, Cmd::Fonts,      Cmd::OnlineHelp, Cmd::TechInfo};
 
 TEST(MainWindow, StartUpState)
 {
     FakeServices fake;
     MainWindow form(fake, "/opt/corvel/corvel");
+    InstallFeatures(form);
+    CommandSet& commands = form.commands();
 
     EXPECT_EQ(form.windowTitle(), "Corvel v4.2");
     EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
@@ -38,11 +43,11 @@ TEST(MainWindow, StartUpState)
     EXPECT_EQ(form.values().helpFilePath, "/opt/corvel/corvel.hlp");
 
     // The three grey strips and their heights.
-    EXPECT_EQ(form.toolbarStrip()->objectName(), "Picture1");
-    EXPECT_EQ(form.toolbarStrip()->height(), TwipsToPixelsY(435));
+    EXPECT_EQ(form.toolbarStrip().objectName(), "Picture1");
+    EXPECT_EQ(form.toolbarStrip().height(), TwipsToPixelsY(435));
     EXPECT_EQ(form.tooltipStrip()->height(), TwipsToPixelsY(300));
     EXPECT_EQ(form.statusStrip()->height(), TwipsToPixelsY(315));
-    for (QWidget* strip : {static_cast<QWidget*>(form.toolbarStrip()), static_cast<QWidget*>(form.tooltipStrip()),
+    for (QWidget* strip : {&form.toolbarStrip(), static_cast<QWidget*>(form.tooltipStrip()),
                            static_cast<QWidget*>(form.statusStrip())})
         EXPECT_EQ(strip->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_NE(form.findChild<QLabel*>("Statusbar"), nullptr);
@@ -59,52 +64,88 @@ TEST(MainWindow, StartUpState)
     for (QAction* a : form.menuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Windows", "&Help"}));
-    for (const char* name : {"mnuEdit", "mnuInsert", "mnuFormat"})
-        EXPECT_FALSE(form.menu(name)->menuAction()->isEnabled()) << name;
-    for (const char* name : {"mnuFile", "mnuTools", "mnuWindows", "mnuHelp", "mnuFontProp", "mnuList"})
-        EXPECT_TRUE(form.menu(name)->menuAction()->isEnabled()) << name;
+    for (Cmd menu : {Cmd::EditMenu, Cmd::InsertMenu, Cmd::FormatMenu})
+        EXPECT_FALSE(commands.action(menu)->isEnabled()) << Command(menu).name;
+    for (Cmd menu : {Cmd::FileMenu, Cmd::ToolsMenu, Cmd::WindowsMenu, Cmd::HelpMenu, Cmd::FontPropertiesMenu,
+                     Cmd::ListMenu})
+        EXPECT_TRUE(commands.action(menu)->isEnabled()) << Command(menu).name;
 
-    // Every item of the table exists with its caption and shortcut.
+    // Every item of the layout exists in its menu with its name, caption and shortcut.
     int items = 0;
     int depth = 0;
-    QString topMenu;
-    for (const MenuRow& row : MainMenuRows()) {
-        if (row.kind == MenuRowKind::Menu && depth++ == 0)
-            topMenu = row.name;
-        if (row.kind == MenuRowKind::EndMenu)
+    Cmd topMenu = Cmd::Count;
+    for (const LayoutRow& row : MainMenuLayout()) {
+        if (row.kind == LayoutKind::Menu && depth++ == 0)
+            topMenu = row.id;
+        if (row.kind == LayoutKind::EndMenu)
             --depth;
-        if (row.kind != MenuRowKind::Item)
+        if (row.kind != LayoutKind::Item)
             continue;
         ++items;
-        QAction* a = form.action(row.objectName());
-        ASSERT_NE(a, nullptr) << row.name;
-        EXPECT_EQ(a->text(), QString::fromLatin1(row.caption)) << row.name;
-        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(row.shortcut))) << row.name;
-        if (topMenu != "mnuEdit" && topMenu != "mnuInsert" && topMenu != "mnuFormat") {
-            EXPECT_EQ(a->isEnabled(), kEnabledAtStart.contains(row.objectName())) << row.name;
+        const CommandRow& info = Command(row.id);
+        QAction* a = commands.action(row.id);
+        EXPECT_EQ(a->objectName(), info.objectName());
+        EXPECT_EQ(a->parent(), &form) << info.name;
+        EXPECT_EQ(a->text(), info.captionText()) << info.name;
+        EXPECT_EQ(a->shortcut(), QKeySequence(info.shortcutText())) << info.name;
+        if (topMenu != Cmd::EditMenu && topMenu != Cmd::InsertMenu && topMenu != Cmd::FormatMenu) {
+            const bool expected =
+                std::find(kEnabledAtStart.begin(), kEnabledAtStart.end(), row.id) != kEnabledAtStart.end();
+            EXPECT_EQ(a->isEnabled(), expected) << info.name;
         }
     }
     EXPECT_GT(items, 80);
-    EXPECT_EQ(form.action("mnuSaveas")->shortcut(), QKeySequence("Ctrl+A"));
-    EXPECT_EQ(form.action("mnuRemove2")->shortcut(), QKeySequence("Shift+Del"));
-    EXPECT_EQ(form.action("mnuOpenBrowser")->text(), "Open &Browser ");
+    EXPECT_EQ(commands.action(Cmd::SaveAs)->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_EQ(commands.action(Cmd::RemoveTagsEdit)->shortcut(), QKeySequence("Shift+Del"));
+    EXPECT_EQ(commands.action(Cmd::OpenBrowser)->text(), "Open &Browser ");
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(form.action(QString("mnuLastFile%1").arg(k))->text(), "");
+        EXPECT_EQ(commands.action(NthCommand(Cmd::RecentFile0, k))->text(), "");
 }
 
-TEST(MainWindow, WiringGivesAnItemItsStartState)
+// The items that have no command yet. The list shrinks as the features
+// arrive; an item that gains its command must leave it.
+TEST(MainWindow, ItemsWithoutACommandYet)
 {
     FakeServices fake;
     MainWindow form(fake, "/opt/corvel/corvel");
+    InstallFeatures(form);
+    QStringList missing;
+    for (Cmd id : form.commands().withoutHandler())
+        missing << Command(id).objectName();
+    EXPECT_EQ(missing, QStringList({"mnuPrint", "mnuInserts", "mnuNewTempl", "mnuCreateframes", "mnuMailto",
+                                    "mnuInsertTemplate", "mnuSpeller", "mnuSpellexe", "mnuOpenBrowser",
+                                    "mnuChangeSpeller", "mnuChangeBrowser", "rotateWindows"}));
+    for (Cmd id : form.commands().withoutHandler())
+        EXPECT_FALSE(form.commands().action(id)->isEnabled()) << Command(id).name;
+}
+
+TEST(MainWindow, AnItemTakesItsStartStateWithItsCommand)
+{
+    FakeServices fake;
+    MainWindow form(fake, "/opt/corvel/corvel");
+    CommandSet& commands = form.commands();
     int runs = 0;
-    EXPECT_FALSE(form.action("mnuPrint")->isEnabled());
-    form.enableItem("mnuPrint"); // not wired yet: stays disabled
-    EXPECT_FALSE(form.action("mnuPrint")->isEnabled());
-    form.wire("mnuPrint", [&] { ++runs; });
-    EXPECT_FALSE(form.action("mnuPrint")->isEnabled()); // its start state
-    form.enableItem("mnuPrint");
-    form.action("mnuPrint")->trigger();
+    EXPECT_FALSE(commands.action(Cmd::Print)->isEnabled());
+    commands.enable(Cmd::Print); // no command yet: stays disabled
+    EXPECT_FALSE(commands.action(Cmd::Print)->isEnabled());
+    commands.setHandler(Cmd::Print, [&] { ++runs; });
+    EXPECT_FALSE(commands.action(Cmd::Print)->isEnabled()); // its start state
+    commands.run(Cmd::Print); // as a toolbar button runs it
     EXPECT_EQ(runs, 1);
+    commands.enable(Cmd::Print);
+    commands.action(Cmd::Print)->trigger();
+    EXPECT_EQ(runs, 2);
+}
+
+// An id the window does not hold is a programming error: it ends the program
+// at once in every kind of build, instead of leaving a menu item dead.
+TEST(MainWindowDeathTest, AnIdTheWindowDoesNotHoldEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FakeServices fake;
+    MainWindow form(fake, "/opt/corvel/corvel");
+    EXPECT_DEATH(form.commands().setHandler(Cmd::TableAddRow, [] {}), "mnuAddRow");
+    EXPECT_DEATH(form.commands().action(Cmd::TableUndo), "not held");
 }
 
 TEST(MainWindow, SettingsFromAnEmptyStoreInATemporaryFolder)
@@ -128,7 +169,7 @@ TEST(MainWindow, TechInfoMessage)
     FakeServices fake;
     MainWindow form(fake, "/opt/corvel/corvel");
     fake.answerMessage(IdOk);
-    form.action("mnuTechInfo")->trigger();
+    form.commands().action(Cmd::TechInfo)->trigger();
     ASSERT_EQ(fake.messages().size(), 1);
     EXPECT_EQ(fake.messages()[0].text, "Application: Corvel v4.2 (7-Apr-97)");
     EXPECT_EQ(fake.messages()[0].style, 64);
@@ -144,7 +185,7 @@ TEST(MainWindow, HelpOpensTheHelpFileBesideTheProgram)
     hlp.close();
     FakeServices fake;
     MainWindow form(fake, dir.filePath("corvel"));
-    form.action("mnuOnlineHelp")->trigger();
+    form.commands().action(Cmd::OnlineHelp)->trigger();
     ASSERT_NE(form.helpWindow(), nullptr);
     EXPECT_TRUE(form.helpWindow()->isVisible());
     EXPECT_TRUE(form.helpWindow()->browser()->toPlainText().contains("Corvel help page"));
@@ -176,15 +217,15 @@ TEST(MainWindow, WindowsMenuArrangesAndListsChildWindows)
     form.show();
     QList<QMdiSubWindow*> windows;
     for (const char* title : {"one", "two", "three"}) {
-        auto* w = form.workspace()->addSubWindow(new QWidget);
+        auto* w = form.workspace().addSubWindow(new QWidget);
         w->setWindowTitle(title);
         w->show();
         windows << w;
     }
-    form.action("mnuTile")->trigger();
-    const QRect area = form.workspace()->viewport()->rect();
+    form.commands().action(Cmd::Tile)->trigger();
+    const QRect area = form.workspace().viewport()->rect();
     int top = 0;
-    for (QMdiSubWindow* w : form.workspace()->subWindowList(QMdiArea::StackingOrder)) {
+    for (QMdiSubWindow* w : form.workspace().subWindowList(QMdiArea::StackingOrder)) {
         EXPECT_EQ(w->geometry().left(), area.left());
         EXPECT_EQ(w->geometry().width(), area.width());
         EXPECT_EQ(w->geometry().top(), top);
@@ -194,19 +235,19 @@ TEST(MainWindow, WindowsMenuArrangesAndListsChildWindows)
 
     windows[0]->showMinimized();
     windows[1]->showMinimized();
-    form.action("mnuArrange")->trigger();
+    form.commands().action(Cmd::ArrangeIcons)->trigger();
     EXPECT_EQ(windows[0]->geometry().bottom(), area.bottom());
     EXPECT_EQ(windows[1]->geometry().bottom(), area.bottom());
     EXPECT_EQ(windows[1]->geometry().left(), windows[0]->geometry().right() + 1);
 
     // The window list follows the open windows; choosing one brings it forward.
-    QMenu* menu = form.menu("mnuWindows");
+    QMenu* menu = form.commands().menu(Cmd::WindowsMenu);
     emit menu->aboutToShow();
     QAction* second = form.findChild<QAction*>("windowListItem2");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->text(), "&2 two");
     second->trigger();
-    EXPECT_EQ(form.workspace()->activeSubWindow(), windows[1]);
+    EXPECT_EQ(form.workspace().activeSubWindow(), windows[1]);
     windows[2]->close();
     delete windows[2];
     emit menu->aboutToShow();

@@ -1,7 +1,9 @@
 // The markup commands in the main window: every menu item and shortcut on the
 // document in front, the quick-format buttons, the pop-up menu, the Edit
 // menu's states and the changed-flag rules.
-#include "app/ui/main_window.h"
+#include "app/ui/command_set.h"
+#include "app/ui/features.h"
+#include "support/test_host.h"
 #include "app/ui/strips.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
@@ -37,8 +39,8 @@ class Markup : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MainWindow>(fake, dir.filePath("corvel"));
-        form->endProgram = [] {};
+        form = std::make_unique<TestHost>(fake);
+        features = InstallFeatures(*form);
     }
     void TearDown() override
     {
@@ -69,11 +71,10 @@ protected:
         doc.textbox()->setSelStart(start);
         doc.textbox()->setSelLength(length);
     }
-    void Trigger(const QString& item)
+    void Trigger(Cmd item)
     {
         QAction* a = form->action(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
+        ASSERT_TRUE(a->isEnabled()) << Command(item).name;
         a->trigger();
     }
     void ShowActive()
@@ -94,52 +95,53 @@ protected:
 
     QTemporaryDir dir;
     FakeServices fake;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TestHost> form;
+    Features features{};
 };
 
 // Each item runs its command on the document in front, and only on it.
 TEST_F(Markup, EveryMenuItemReachesItsCommandOnTheDocumentInFront)
 {
     struct Case {
-        const char* item;
+        Cmd item;
         const char* result; // "x word y" with "word" selected, afterwards
     };
     const Case cases[] = {
-        {"mnuBold", "x <B>word</B> y"},
-        {"mnuUnderline", "x <U>word</U> y"},
-        {"mnuItalic", "x <I>word</I> y"},
-        {"mnuSuperscript", "x <SUP>word</SUP> y"},
-        {"mnuSubscript", "x <SUB>word</SUB> y"},
-        {"mnuEmpahsis", "x <EM>word</EM> y"},
-        {"mnuStrong", "x <STRONG>word</STRONG> y"},
-        {"mnuBlink", "x <BLINK>word</BLINK> y"},
-        {"mnuParagraph", "x <P>|word|</P> y"},
-        {"mnuPreformatted", "x <PRE>|word|</PRE> y"},
-        {"mnuOffset", "x <BLOCKQUOTE>|word|</BLOCKQUOTE> y"},
-        {"mnuAddress2", "x <ADDRESS>|word|</ADDRESS> y"},
-        {"mnuCentered", "x <CENTER >word</CENTER> y"},
-        {"mnuComments", "x <!-- word --> y"},
-        {"mnuListBullet", "x <UL> |<LI> word|</UL> y"},
-        {"mnuListNumber", "x <OL TYPE=1> |<LI> word|</OL> y"},
-        {"mnuListAlpha", "x <OL TYPE=A> |<LI> word|</OL> y"},
-        {"listsmallchar", "x <OL TYPE=a> |<LI> word|</OL> y"},
-        {"mnuListRoman", "x <OL TYPE=I> |<LI> word|</OL> y"},
-        {"mnuListRomanSmall", "x <OL TYPE=i> |<LI> word|</OL> y"},
-        {"mnuBreak", "x <BR> y"},
-        {"mnuParagraph2", "x <P>word </P> y"},
-        {"mnuReturn", "x <A HREF=  #TOP> [Return to Top] </A>| y"},
-        {"mnuModCapSub0", "x <FONT SIZE=5>W<FONT SIZE=4>ORD</FONT></FONT>  y"},
-        {"mnuModCapSub1", "x <FONT SIZE=6>W<FONT SIZE=5>ORD</FONT></FONT>  y"},
-        {"mnuModCapSub2", "x <FONT SIZE=7>W<FONT SIZE=6>ORD</FONT></FONT>  y"},
-        {"mnuRemove", "x word y"},
-        {"mnuRemove2", "x word y"},
-        {"mnuUsetemplate", "x word y"}, // no pair set yet: the selection stays
-        {"mnuCut", "x  y"},
-        {"mnuCopy", "x word y"},
-        {"mnuPaste", "x pasted y"},
+        {Cmd::Bold, "x <B>word</B> y"},
+        {Cmd::Underline, "x <U>word</U> y"},
+        {Cmd::Italic, "x <I>word</I> y"},
+        {Cmd::Superscript, "x <SUP>word</SUP> y"},
+        {Cmd::Subscript, "x <SUB>word</SUB> y"},
+        {Cmd::Emphasis, "x <EM>word</EM> y"},
+        {Cmd::Strong, "x <STRONG>word</STRONG> y"},
+        {Cmd::Blink, "x <BLINK>word</BLINK> y"},
+        {Cmd::Paragraph, "x <P>|word|</P> y"},
+        {Cmd::Preformatted, "x <PRE>|word|</PRE> y"},
+        {Cmd::Blockquote, "x <BLOCKQUOTE>|word|</BLOCKQUOTE> y"},
+        {Cmd::Address, "x <ADDRESS>|word|</ADDRESS> y"},
+        {Cmd::Centered, "x <CENTER >word</CENTER> y"},
+        {Cmd::Comments, "x <!-- word --> y"},
+        {Cmd::ListBullet, "x <UL> |<LI> word|</UL> y"},
+        {Cmd::ListNumber, "x <OL TYPE=1> |<LI> word|</OL> y"},
+        {Cmd::ListAlpha, "x <OL TYPE=A> |<LI> word|</OL> y"},
+        {Cmd::ListSmallAlpha, "x <OL TYPE=a> |<LI> word|</OL> y"},
+        {Cmd::ListRoman, "x <OL TYPE=I> |<LI> word|</OL> y"},
+        {Cmd::ListSmallRoman, "x <OL TYPE=i> |<LI> word|</OL> y"},
+        {Cmd::LineBreak, "x <BR> y"},
+        {Cmd::ParagraphInsert, "x <P>word </P> y"},
+        {Cmd::ReturnToTop, "x <A HREF=  #TOP> [Return to Top] </A>| y"},
+        {Cmd::ModifiedCaps0, "x <FONT SIZE=5>W<FONT SIZE=4>ORD</FONT></FONT>  y"},
+        {Cmd::ModifiedCaps1, "x <FONT SIZE=6>W<FONT SIZE=5>ORD</FONT></FONT>  y"},
+        {Cmd::ModifiedCaps2, "x <FONT SIZE=7>W<FONT SIZE=6>ORD</FONT></FONT>  y"},
+        {Cmd::RemoveTags, "x word y"},
+        {Cmd::RemoveTagsEdit, "x word y"},
+        {Cmd::UseRepeater, "x word y"}, // no pair set yet: the selection stays
+        {Cmd::Cut, "x  y"},
+        {Cmd::Copy, "x word y"},
+        {Cmd::Paste, "x pasted y"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(Command(c.item).name);
         DocumentWindow& behind = Document("behind", 0, 6);
         DocumentWindow& doc = Document("x word y", 2, 4);
         fake.setClipboard("pasted");
@@ -155,16 +157,16 @@ TEST_F(Markup, EveryMenuItemReachesItsCommandOnTheDocumentInFront)
 TEST_F(Markup, DatesAndCreditLink)
 {
     DocumentWindow& doc = Document("");
-    Trigger("mnuDate2");
+    Trigger(Cmd::DayMonthYear);
     EXPECT_EQ(doc.textbox()->text(), DayMonthYearText(QDate::currentDate(), QLocale::system()));
     doc.textbox()->setText("");
-    Trigger("mnuDate");
+    Trigger(Cmd::MediumDate);
     EXPECT_EQ(doc.textbox()->text(), MediumDateText(QDate::currentDate(), QLocale::system()));
 
     form->values().homePage = "https://home.example/";
     doc.textbox()->setText("");
     fake.answerMessage(IdOk);
-    Trigger("mnuCorvel");
+    Trigger(Cmd::CreditLink);
     EXPECT_EQ(doc.textbox()->text(), "This page was created with <A HREF= \"https://home.example/\">Corvel</A>");
     ASSERT_EQ(fake.messages().size(), 1);
     EXPECT_EQ(fake.messages()[0].text, "Thank you for creating a link to our web page!\r\nThe folks at Delvix Inc.");
@@ -175,12 +177,12 @@ TEST_F(Markup, DatesAndCreditLink)
 TEST_F(Markup, UndoRedoAndSelectAll)
 {
     DocumentWindow& doc = Document("x word y", 2, 4);
-    Trigger("mnuBold");
-    Trigger("mnuUndo");
+    Trigger(Cmd::Bold);
+    Trigger(Cmd::Undo);
     EXPECT_EQ(doc.textbox()->text(), "x word y");
-    Trigger("mnuRedo");
+    Trigger(Cmd::Redo);
     EXPECT_EQ(doc.textbox()->text(), "x <B>word</B> y");
-    Trigger("mnuSelectAll");
+    Trigger(Cmd::SelectAll);
     EXPECT_EQ(doc.textbox()->selStart(), 0);
     EXPECT_EQ(doc.textbox()->selLength(), 15);
 }
@@ -229,27 +231,27 @@ TEST_F(Markup, ShortcutsReachTheirCommandsFromTheDocument)
 TEST_F(Markup, ChangedFlagRules)
 {
     struct Case {
-        const char* item;
+        Cmd item;
         int selLength;
         bool changed;
     };
     const Case cases[] = {
-        {"mnuBold", 4, false},
-        {"mnuListBullet", 4, false},
-        {"mnuBreak", 0, false},
-        {"mnuModCapSub0", 4, false},
-        {"mnuUsetemplate", 4, false},
-        {"mnuCopy", 4, false},
-        {"mnuPaste", 0, false},
-        {"mnuUndo", 0, false},
-        {"mnuSelectAll", 0, false},
-        {"mnuRemove", 4, true},
-        {"mnuRemove2", 4, true}, // even with no tag, so nothing changed
-        {"mnuCut", 4, true},
-        {"mnuCut", 0, true},     // even with nothing selected
+        {Cmd::Bold, 4, false},
+        {Cmd::ListBullet, 4, false},
+        {Cmd::LineBreak, 0, false},
+        {Cmd::ModifiedCaps0, 4, false},
+        {Cmd::UseRepeater, 4, false},
+        {Cmd::Copy, 4, false},
+        {Cmd::Paste, 0, false},
+        {Cmd::Undo, 0, false},
+        {Cmd::SelectAll, 0, false},
+        {Cmd::RemoveTags, 4, true},
+        {Cmd::RemoveTagsEdit, 4, true}, // even with no tag, so nothing changed
+        {Cmd::Cut, 4, true},
+        {Cmd::Cut, 0, true},     // even with nothing selected
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.selLength));
+        SCOPED_TRACE(std::string(Command(c.item).name) + " " + std::to_string(c.selLength));
         DocumentWindow& doc = Document("x word y", 2, c.selLength);
         registry().setChanged(doc.number(), false);
         fake.setClipboard("p");
@@ -263,23 +265,23 @@ TEST_F(Markup, RepeaterIsSharedByEveryDocumentForTheRun)
 {
     DocumentWindow& first = Document("<U>x</U>", 0, 8);
     fake.answerMessage(IdYes);
-    Trigger("mnuSetTemplate");
+    Trigger(Cmd::SetRepeater);
     EXPECT_EQ(Messages(), QStringList({"Repeater Template is:\r\n\r\n<U>\r\n\r\n</U>"}));
     EXPECT_EQ(fake.messages().at(0).style, 35);
     EXPECT_EQ(first.textbox()->text(), "<U>x</U>");
 
     // Another document uses the same pair.
     DocumentWindow& second = Document("a b", 2, 1);
-    Trigger("mnuUsetemplate");
+    Trigger(Cmd::UseRepeater);
     EXPECT_EQ(second.textbox()->text(), "a <U>b</U>");
 
     // Answering No to a later pair leaves the first one in force.
     second.textbox()->setText("<B>y</B>");
     Select(second, 0, 8);
     fake.answerMessage(IdNo);
-    Trigger("mnuSetTemplate");
+    Trigger(Cmd::SetRepeater);
     Select(second, 3, 1);
-    Trigger("mnuUsetemplate");
+    Trigger(Cmd::UseRepeater);
     EXPECT_EQ(second.textbox()->text(), "<B><U>y</U></B>");
     EXPECT_EQ(fake.messages().size(), 2);
 }
@@ -289,31 +291,31 @@ TEST_F(Markup, NoDocumentWindowInFront)
     // Before any document and after the last one closed: no window is made.
     Discard(Document("x"));
     ASSERT_EQ(registry().documentInFront(), nullptr);
-    for (const char* item : {"mnuBreak", "mnuParagraph2", "mnuReturn", "mnuDate", "mnuDate2", "listsmallchar",
-                             "mnuUsetemplate", "mnuUndo", "mnuRedo", "mnuCut", "mnuCopy", "mnuPaste"}) {
-        SCOPED_TRACE(item);
+    for (Cmd item : {Cmd::LineBreak, Cmd::ParagraphInsert, Cmd::ReturnToTop, Cmd::MediumDate, Cmd::DayMonthYear, Cmd::ListSmallAlpha,
+                             Cmd::UseRepeater, Cmd::Undo, Cmd::Redo, Cmd::Cut, Cmd::Copy, Cmd::Paste}) {
+        SCOPED_TRACE(Command(item).name);
         Trigger(item);
         EXPECT_TRUE(registry().openWindows().isEmpty());
         EXPECT_TRUE(fake.messages().isEmpty());
     }
     // The gated commands say what is missing.
-    const QStringList gated = {"mnuBold", "mnuComments", "mnuListBullet", "mnuModCapSub1", "mnuRemove2",
-                               "mnuSetTemplate"};
-    for (const QString& item : gated) {
+    const std::vector<Cmd> gated = {Cmd::Bold, Cmd::Comments, Cmd::ListBullet, Cmd::ModifiedCaps1, Cmd::RemoveTagsEdit,
+                               Cmd::SetRepeater};
+    for (Cmd item : gated) {
         fake.answerMessage(IdOk);
         Trigger(item);
     }
-    EXPECT_EQ(Messages(), QStringList(gated.size(), "Please select (highlight) the text first."));
+    EXPECT_EQ(Messages(), QStringList(qsizetype(gated.size()), "Please select (highlight) the text first."));
     // The credit link thanks the user all the same.
     fake.answerMessage(IdOk);
-    Trigger("mnuCorvel");
+    Trigger(Cmd::CreditLink);
     EXPECT_EQ(Messages().last(), kThankYouText);
     for (int i = 0; i < 10; ++i)
         QuickButton(i)->click();
     EXPECT_TRUE(registry().openWindows().isEmpty());
     // Select All works on the active document, so the lookup makes it: an
     // empty "Untitled" window with nothing selected.
-    Trigger("mnuSelectAll");
+    Trigger(Cmd::SelectAll);
     ASSERT_EQ(registry().openWindows().size(), 1);
     EXPECT_EQ(registry().openWindows()[0]->windowTitle(), "Untitled");
     EXPECT_EQ(registry().openWindows()[0]->textbox()->selLength(), 0);
@@ -331,7 +333,7 @@ TEST_F(Markup, QuickFormatButtonsPlacedHiddenUntilADocumentExists)
         SCOPED_TRACE(i);
         QPushButton* b = QuickButton(i);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->parentWidget(), form->toolbarStrip());
+        EXPECT_EQ(b->parentWidget(), &form->toolbarStrip());
         EXPECT_EQ(b->text(), captions[i]);
         EXPECT_EQ(b->toolTip(), tips[i]);
         EXPECT_EQ(b->font().italic(), i == 2);
@@ -345,7 +347,7 @@ TEST_F(Markup, QuickFormatButtonsPlacedHiddenUntilADocumentExists)
     // `Utility` lies below the strip's visible height.
     auto* utility = form->findChild<QLineEdit*>("Utility");
     ASSERT_NE(utility, nullptr);
-    EXPECT_GE(utility->y(), form->toolbarStrip()->height());
+    EXPECT_GE(utility->y(), form->toolbarStrip().height());
 
     DocumentWindow& doc = Document("x");
     for (int i = 0; i < 10; ++i)
@@ -406,8 +408,9 @@ TEST_F(Markup, PopupMenuOnlyWhenEnabled)
     EXPECT_EQ(items, QStringList({"popcut=Cut", "popcopy=Copy", "poppaste=Paste", "-", "popbold=Bold",
                                   "popitalic=Italic", "-", "popbreak=Break <BR>", "poppara=Paragraph <P>", "-",
                                   "popcenter=Center", "-", "mnuTemp=Use Repeater"}));
-    // The menu bar's items keep their own names.
-    EXPECT_EQ(form->action("mnuTemp"), nullptr);
+    // The menu bar's items keep their own names: the pop-up's belong to the pop-up.
+    EXPECT_EQ(form->findChild<QAction*>("mnuTemp", Qt::FindDirectChildrenOnly), nullptr);
+    EXPECT_EQ(form->action(Cmd::PopupUseRepeater)->parent(), popup);
 
     DocumentWindow& doc = Document("x word y", 2, 4);
     QWidget* viewport = doc.textbox()->viewport();
@@ -430,7 +433,7 @@ TEST_F(Markup, PopupMenuOnlyWhenEnabled)
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), popup);
     // The right click keeps the selection, so the pop-up's items work on it.
-    popup->findChild<QAction*>("popbold")->trigger();
+    form->action(Cmd::PopupBold)->trigger();
     popup->hide();
     EXPECT_EQ(doc.textbox()->text(), "x <B>word</B> y");
 }
@@ -438,28 +441,28 @@ TEST_F(Markup, PopupMenuOnlyWhenEnabled)
 TEST_F(Markup, PopupItemsRunTheirCommands)
 {
     struct Case {
-        const char* item;
+        Cmd item;
         int selLength;
         const char* result; // "x word y" with the selection at 2
         const char* clipboard; // "pasted" before
     };
     const Case cases[] = {
-        {"popcut", 4, "x  y", "word"},
-        {"popcopy", 4, "x word y", "word"},
-        {"poppaste", 4, "x pasted y", "pasted"},
-        {"popbold", 4, "x <B>word</B> y", "pasted"},
-        {"popitalic", 4, "x <I>word</I> y", "pasted"},
-        {"popbreak", 4, "x <BR> y", "pasted"},
-        {"poppara", 0, "x <P>word y", "pasted"},
-        {"poppara", 4, "x <P>word </P> y", "pasted"},
-        {"popcenter", 4, "x <CENTER >word</CENTER> y", "pasted"},
-        {"mnuTemp", 4, "x word y", "pasted"},
+        {Cmd::PopupCut, 4, "x  y", "word"},
+        {Cmd::PopupCopy, 4, "x word y", "word"},
+        {Cmd::PopupPaste, 4, "x pasted y", "pasted"},
+        {Cmd::PopupBold, 4, "x <B>word</B> y", "pasted"},
+        {Cmd::PopupItalic, 4, "x <I>word</I> y", "pasted"},
+        {Cmd::PopupBreak, 4, "x <BR> y", "pasted"},
+        {Cmd::PopupParagraph, 0, "x <P>word y", "pasted"},
+        {Cmd::PopupParagraph, 4, "x <P>word </P> y", "pasted"},
+        {Cmd::PopupCenter, 4, "x <CENTER >word</CENTER> y", "pasted"},
+        {Cmd::PopupUseRepeater, 4, "x word y", "pasted"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
+        SCOPED_TRACE(Command(c.item).name);
         DocumentWindow& doc = Document("x word y", 2, c.selLength);
         fake.setClipboard("pasted");
-        Popup()->findChild<QAction*>(c.item)->trigger();
+        form->action(c.item)->trigger();
         EXPECT_EQ(doc.textbox()->text(), c.result);
         EXPECT_EQ(fake.clipboard(), c.clipboard);
         Discard(doc);
@@ -468,12 +471,12 @@ TEST_F(Markup, PopupItemsRunTheirCommands)
 
 TEST_F(Markup, EditMenuStatesWhenItOpens)
 {
-    QMenu* edit = form->menu("mnuEdit");
+    QMenu* edit = form->menu(Cmd::EditMenu);
     const auto states = [this] {
-        QStringList on;
-        for (const char* item : {"mnuUndo", "mnuRedo", "mnuCut", "mnuCopy", "mnuPaste"})
+        std::vector<Cmd> on;
+        for (Cmd item : {Cmd::Undo, Cmd::Redo, Cmd::Cut, Cmd::Copy, Cmd::Paste})
             if (form->action(item)->isEnabled())
-                on << item;
+                on.push_back(item);
         return on;
     };
 
@@ -481,25 +484,25 @@ TEST_F(Markup, EditMenuStatesWhenItOpens)
     form->showDocumentControls();
     fake.setClipboard("");
     emit edit->aboutToShow();
-    EXPECT_EQ(states(), QStringList({"mnuUndo"}));
+    EXPECT_EQ(states(), std::vector<Cmd>({Cmd::Undo}));
     fake.setClipboard("x");
     emit edit->aboutToShow();
-    EXPECT_EQ(states(), QStringList({"mnuUndo", "mnuPaste"}));
+    EXPECT_EQ(states(), std::vector<Cmd>({Cmd::Undo, Cmd::Paste}));
 
     // A fresh document without a selection: nothing to undo, cut or copy.
     DocumentWindow& doc = Document("x word y", 2, 0);
     fake.setClipboard("");
     emit edit->aboutToShow();
-    EXPECT_EQ(states(), QStringList());
+    EXPECT_EQ(states(), std::vector<Cmd>());
     // After an edit, with a selection and text on the clipboard.
     doc.textbox()->setSelText("new ");
     Select(doc, 0, 1);
     fake.setClipboard("x");
     emit edit->aboutToShow();
-    EXPECT_EQ(states(), QStringList({"mnuUndo", "mnuCut", "mnuCopy", "mnuPaste"}));
+    EXPECT_EQ(states(), std::vector<Cmd>({Cmd::Undo, Cmd::Cut, Cmd::Copy, Cmd::Paste}));
     doc.textbox()->undo();
     emit edit->aboutToShow();
-    EXPECT_EQ(states(), QStringList({"mnuRedo", "mnuPaste"}));
+    EXPECT_EQ(states(), std::vector<Cmd>({Cmd::Redo, Cmd::Paste}));
 }
 
 // The states describe the menu as it opens; once it closes the shortcuts must
@@ -508,14 +511,14 @@ TEST_F(Markup, EditMenuClosedShortcutsWorkAgain)
 {
     ShowActive();
     DocumentWindow& doc = Document("x word y", 2, 0);
-    QMenu* edit = form->menu("mnuEdit");
+    QMenu* edit = form->menu(Cmd::EditMenu);
     fake.setClipboard("");
     edit->popup(QPoint(0, 0));
-    EXPECT_FALSE(form->action("mnuCopy")->isEnabled());
-    EXPECT_FALSE(form->action("mnuPaste")->isEnabled());
+    EXPECT_FALSE(form->action(Cmd::Copy)->isEnabled());
+    EXPECT_FALSE(form->action(Cmd::Paste)->isEnabled());
     edit->hide();
-    for (const char* item : {"mnuUndo", "mnuRedo", "mnuCut", "mnuCopy", "mnuPaste"})
-        EXPECT_TRUE(form->action(item)->isEnabled()) << item;
+    for (Cmd item : {Cmd::Undo, Cmd::Redo, Cmd::Cut, Cmd::Copy, Cmd::Paste})
+        EXPECT_TRUE(form->action(item)->isEnabled()) << Command(item).name;
 
     Select(doc, 2, 4);
     doc.textbox()->setFocus();
@@ -530,27 +533,27 @@ TEST_F(Markup, ClipboardCommandsInAnotherChildWindowUseItsFocusedBox)
     auto* other = new QWidget;
     auto* box = new QLineEdit(other);
     box->setText("abc");
-    QMdiSubWindow* sub = form->workspace()->addSubWindow(other);
+    QMdiSubWindow* sub = form->workspace().addSubWindow(other);
     sub->show();
-    form->workspace()->setActiveSubWindow(sub);
+    form->workspace().setActiveSubWindow(sub);
     box->setFocus();
     box->setSelection(1, 1);
     ASSERT_EQ(registry().documentInFront(), nullptr);
     registry().setChanged(doc.number(), false);
 
-    Trigger("mnuCut");
+    Trigger(Cmd::Cut);
     EXPECT_EQ(box->text(), "ac");
     EXPECT_EQ(fake.clipboard(), "b");
     // Cut marks the active document changed, as it always does.
     EXPECT_TRUE(registry().changed(doc.number()));
-    Trigger("mnuPaste");
-    Trigger("mnuPaste");
+    Trigger(Cmd::Paste);
+    Trigger(Cmd::Paste);
     EXPECT_EQ(box->text(), "abbc");
-    Trigger("mnuUndo");
+    Trigger(Cmd::Undo);
     EXPECT_EQ(doc.textbox()->text(), "doc");
     // Select All works on the active document all the same.
     Select(doc, 0, 0);
-    Trigger("mnuSelectAll");
+    Trigger(Cmd::SelectAll);
     EXPECT_EQ(doc.textbox()->selLength(), 3);
     Discard(doc);
 }

@@ -1,6 +1,6 @@
 #include "document/ui/scintilla_text_control.h"
 
-#include "app/menu_table.h"
+#include "app/command_table.h"
 #include "support/text_control_contract.h"
 
 #include <Qsci/qscilexer.h>
@@ -56,7 +56,7 @@ protected:
 
     static QStringList menuKeys()
     {
-        QStringList keys = corvel::MainMenuShortcuts();
+        QStringList keys = corvel::MainWindowShortcuts();
         keys.removeDuplicates();
         return keys;
     }

@@ -2,7 +2,9 @@
 // and the menu, the activation steps each time a window becomes active, the
 // status label, replacing the selection, the message for empty fields, and
 // what they do with no document window in front.
-#include "app/ui/main_window.h"
+#include "app/ui/command_set.h"
+#include "app/ui/features.h"
+#include "support/test_host.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
@@ -46,8 +48,8 @@ class SearchWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MainWindow>(fake, dir.filePath("corvel"));
-        form->endProgram = [] {};
+        form = std::make_unique<TestHost>(fake);
+        features = InstallFeatures(*form);
         form->show();
         ASSERT_TRUE(BackToMainWindow());
     }
@@ -141,7 +143,8 @@ protected:
 
     QTemporaryDir dir;
     FakeServices fake;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TestHost> form;
+    Features features{};
 };
 
 TEST_F(SearchWindows, F7WithSelection_FillsFindWhatMovesCaretAndFindsAtOnce)
@@ -170,7 +173,7 @@ TEST_F(SearchWindows, F7WithSelection_FillsFindWhatMovesCaretAndFindsAtOnce)
 TEST_F(SearchWindows, OpeningWithTheOnlyOccurrenceSelected_BeepsNotFound)
 {
     DocumentWindow& doc = Document("dog a", 0, 3);
-    form->action("mnuSearch")->trigger();
+    form->action(Cmd::Search)->trigger();
     SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(fake.beeps(), 1);
@@ -181,7 +184,7 @@ TEST_F(SearchWindows, OpeningWithTheOnlyOccurrenceSelected_BeepsNotFound)
 TEST_F(SearchWindows, MenuWithoutSelection_EmptyBoxCaretToStartNoSearch)
 {
     DocumentWindow& doc = Document("abc dog", 5);
-    form->action("mnuSearch")->trigger();
+    form->action(Cmd::Search)->trigger();
     SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Control<QLineEdit>(w, "searchbox0")->text(), "");
@@ -234,7 +237,7 @@ TEST_F(SearchWindows, ActivationSteps_ChooseTheOptionAndFindAtOnce)
 TEST_F(SearchWindows, FindNext_NoWrapAround_NotFoundUntilTheNextClick)
 {
     DocumentWindow& doc = Document("cat Cat cat");
-    form->action("mnuSearch")->trigger();
+    form->action(Cmd::Search)->trigger();
     SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     auto* status = Control<QLabel>(w, "Comments");
@@ -273,7 +276,7 @@ TEST_F(SearchWindows, FindNext_NoWrapAround_NotFoundUntilTheNextClick)
 TEST_F(SearchWindows, EscAndClose_DestroyTheWindow_TextsStay_ReopenGivesDefaults)
 {
     Document("abc abc");
-    form->action("mnuSearch")->trigger();
+    form->action(Cmd::Search)->trigger();
     SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     Control<QCheckBox>(w, "Sensitivecheck")->setChecked(true);
@@ -284,7 +287,7 @@ TEST_F(SearchWindows, EscAndClose_DestroyTheWindow_TextsStay_ReopenGivesDefaults
     EXPECT_EQ(commands().texts().searchText, "abc");
 
     ASSERT_TRUE(BackToMainWindow());
-    form->action("mnuSearch")->trigger();
+    form->action(Cmd::Search)->trigger();
     w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(Control<QCheckBox>(w, "Sensitivecheck")->isChecked());
@@ -339,7 +342,7 @@ TEST_F(SearchWindows, ReplaceWindow_StartNextReplaceReplace)
 TEST_F(SearchWindows, ReplaceWindow_ReplacesWhateverIsSelected)
 {
     DocumentWindow& doc = Document("xyz a");
-    form->action("mnuReplace")->trigger();
+    form->action(Cmd::Replace)->trigger();
     ReplaceWindow* w = ActiveReplaceform();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Control<QLineEdit>(w, "Replacebox0")->hasFocus());
@@ -358,7 +361,7 @@ TEST_F(SearchWindows, ReplaceWindow_ReplacesWhateverIsSelected)
 TEST_F(SearchWindows, ReplaceWindow_BlankFieldGivesTheMessageAndChangesNothing)
 {
     DocumentWindow& doc = Document("a a", 0, 1);
-    form->action("mnuReplace")->trigger();
+    form->action(Cmd::Replace)->trigger();
     ReplaceWindow* w = ActiveReplaceform();
     ASSERT_NE(w, nullptr);
     Select(doc, 0, 1);
@@ -391,7 +394,7 @@ TEST_F(SearchWindows, ReplaceWindow_BlankFieldGivesTheMessageAndChangesNothing)
 TEST_F(SearchWindows, ReplaceWindow_EachActivationStartsFromTheTop)
 {
     DocumentWindow& doc = Document("ab ab ab");
-    form->action("mnuReplace")->trigger();
+    form->action(Cmd::Replace)->trigger();
     ReplaceWindow* w = ActiveReplaceform();
     ASSERT_NE(w, nullptr);
     Control<QLineEdit>(w, "Replacebox0")->setText("ab");
@@ -411,7 +414,7 @@ TEST_F(SearchWindows, ReplaceWindow_EachActivationStartsFromTheTop)
 TEST_F(SearchWindows, ReplaceWindow_ClosingAModalBoxIsNoActivation)
 {
     DocumentWindow& doc = Document("ab ab");
-    form->action("mnuReplace")->trigger();
+    form->action(Cmd::Replace)->trigger();
     ReplaceWindow* w = ActiveReplaceform();
     ASSERT_NE(w, nullptr);
     Control<QLineEdit>(w, "Replacebox0")->setText("ab");
@@ -475,7 +478,7 @@ TEST_F(SearchWindows, NoDocumentWindow_QuietStatusNoWindowMade)
 TEST_F(SearchWindows, DocumentClosedWhileOpen_NextSearchSaysNoDocument)
 {
     DocumentWindow& doc = Document("dog dog", 0, 3);
-    form->action("mnuSearch")->trigger();
+    form->action(Cmd::Search)->trigger();
     SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(SelectionOf(doc), (Selection{4, 3}));
@@ -492,13 +495,13 @@ TEST_F(SearchWindows, SwitchingDocuments_SearchFollowsTheWindowInFront)
 {
     DocumentWindow& first = Document("x cat");
     DocumentWindow& second = Document("cat x cat");
-    form->action("mnuSearch")->trigger();
+    form->action(Cmd::Search)->trigger();
     SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
     Control<QLineEdit>(w, "searchbox0")->setText("cat");
     Click(w, "OKbutton0");
     EXPECT_EQ(SelectionOf(second), (Selection{6, 3}));
-    form->workspace()->setActiveSubWindow(&first);
+    form->workspace().setActiveSubWindow(&first);
     Click(w, "OKbutton0");
     EXPECT_EQ(SelectionOf(first), (Selection{2, 3}));
 }

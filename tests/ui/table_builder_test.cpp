@@ -1,5 +1,7 @@
 #include "app/ui/help_window.h"
-#include "app/ui/main_window.h"
+#include "app/ui/command_set.h"
+#include "app/ui/features.h"
+#include "support/test_host.h"
 #include "builders/ui/table_commands.h"
 #include "builders/ui/table_builder_window.h"
 #include "document/ui/document_registry.h"
@@ -34,7 +36,8 @@ class TableBuilder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MainWindow>(fake, dir.filePath("corvel"));
+        form = std::make_unique<TestHost>(fake);
+        features = InstallFeatures(*form);
         doc = &form->registry().newDocumentWindow("Untitled");
     }
     void TearDown() override { form.reset(); }
@@ -48,7 +51,7 @@ protected:
         text().setText(docText);
         text().setSelStart(start);
         text().setSelLength(length);
-        form->action("mnuTables")->trigger();
+        form->action(Cmd::Tables)->trigger();
         TableBuilderWindow* builder = commands().builder();
         EXPECT_NE(builder, nullptr);
         return *builder;
@@ -64,7 +67,7 @@ protected:
     QLineEdit* Text1() { return Child<QLineEdit>("Text1"); }
     QTableView* Grid() { return Child<QTableView>("Thegrid"); }
     QComboBox* List(const QString& name) { return Child<QComboBox>(name); }
-    void Trigger(const char* name) { Child<QAction>(name)->trigger(); }
+    void Trigger(Cmd id) { builder().commands().action(id)->trigger(); }
     void Press(int button) { Child<QPushButton>(QString("OKButton%1").arg(button))->click(); }
     // A mouse click on a cell of the grid, as the user moves there.
     void ClickCell(int row, int column)
@@ -87,7 +90,8 @@ protected:
 
     QTemporaryDir dir;
     FakeServices fake;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TestHost> form;
+    Features features{};
     DocumentWindow* doc = nullptr;
 };
 
@@ -238,7 +242,7 @@ TEST_F(TableBuilder, AddRowAndRemoveRowAtTheCurrentRow)
     MoveTo(4, 1);
     QTest::keyClicks(Text1(), "four");
     MoveTo(3, 1);
-    Trigger("mnuAddRow");
+    Trigger(Cmd::TableAddRow);
     EXPECT_EQ(Grid()->model()->rowCount(), 25);
     EXPECT_EQ(Current(), qMakePair(3, 1));
     EXPECT_EQ(Cell(3, 1), "");
@@ -246,17 +250,17 @@ TEST_F(TableBuilder, AddRowAndRemoveRowAtTheCurrentRow)
     EXPECT_EQ(Text1()->text(), "");
     EXPECT_EQ(Grid()->currentIndex(), Grid()->model()->index(3, 1));
 
-    Trigger("mnuRemoveRow");
+    Trigger(Cmd::TableRemoveRow);
     EXPECT_EQ(Grid()->model()->rowCount(), 24);
     EXPECT_EQ(Cell(3, 1), "three");
     EXPECT_EQ(Text1()->text(), "three");
-    Trigger("mnuRemoveRow");
+    Trigger(Cmd::TableRemoveRow);
     EXPECT_EQ(Cell(3, 1), "four");
     EXPECT_EQ(Text1()->text(), "four");
     // Removing rows never leaves fewer than five rows below the current one.
     MoveTo(18, 0);
     for (int i = 0; i < 10; ++i)
-        Trigger("mnuRemoveRow");
+        Trigger(Cmd::TableRemoveRow);
     EXPECT_EQ(Grid()->model()->rowCount(), 24);
     EXPECT_EQ(Current(), qMakePair(18, 0));
 }
@@ -413,7 +417,7 @@ TEST_F(TableBuilder, TablesCommandBringsTheOpenBuilderToTheFront)
     text().setText("<TABLE><TR><TD>new</TD></TR></TABLE>");
     text().setSelStart(0);
     text().setSelLength(36);
-    form->action("mnuTables")->trigger();
+    form->action(Cmd::Tables)->trigger();
     EXPECT_EQ(commands().builder(), &first);
     EXPECT_EQ(Cell(0, 0), "older"); // not read again
 }
@@ -422,7 +426,7 @@ TEST_F(TableBuilder, PasteSpreadsheetFillsTheGrid)
 {
     Open();
     fake.setClipboard("a\tb\r\nc\td\r\n");
-    Trigger("mnuSpreadsheet");
+    Trigger(Cmd::TableSpreadsheet);
     EXPECT_EQ(Grid()->model()->columnCount(), 2);
     EXPECT_EQ(Grid()->model()->rowCount(), 26);
     EXPECT_EQ(Grid()->model()->index(1, 1).data().toString(), "d");
@@ -432,7 +436,7 @@ TEST_F(TableBuilder, PasteSpreadsheetFillsTheGrid)
     // Declining the clearing question keeps the rows below the pasted ones.
     fake.setClipboard("x\ty");
     fake.answerMessage(IdNo);
-    Trigger("mnuSpreadsheet");
+    Trigger(Cmd::TableSpreadsheet);
     EXPECT_EQ(builder().grid().row(0), QStringList({"x", "y"}));
     EXPECT_EQ(builder().grid().row(1), QStringList({"a", "b"}));
     EXPECT_EQ(Grid()->model()->rowCount(), 27);
@@ -444,7 +448,7 @@ TEST_F(TableBuilder, InsertBrAppendsToTheCell)
     MoveTo(1, 1);
     QTest::keyClicks(Text1(), "abc");
     Text1()->setCursorPosition(1);
-    Trigger("mnuBR");
+    Trigger(Cmd::TableInsertBreak);
     EXPECT_EQ(Cell(1, 1), "abc <BR>");
     EXPECT_EQ(Text1()->cursorPosition(), 8);
     EXPECT_EQ(Child<QAction>("mnuBR")->shortcut(), QKeySequence(Qt::Key_F9));
@@ -458,11 +462,11 @@ TEST_F(TableBuilder, CutCopyPasteUndoWorkOnTheFocusedEditor)
     QTest::keyClicks(Text1(), "hello");
     Text1()->setSelection(1, 3);
     EXPECT_FALSE(form->registry().changed(doc->number()));
-    Trigger("mnuCopy");
+    Trigger(Cmd::TableCopy);
     EXPECT_EQ(fake.clipboard(), "ell");
     EXPECT_EQ(Cell(0, 0), "hello");
 
-    Trigger("mnuCut");
+    Trigger(Cmd::TableCut);
     EXPECT_EQ(fake.clipboard(), "ell");
     EXPECT_EQ(Cell(0, 0), "ho");
     // The document is marked changed although its text is untouched.
@@ -470,10 +474,10 @@ TEST_F(TableBuilder, CutCopyPasteUndoWorkOnTheFocusedEditor)
 
     fake.setClipboard("X\r\nY");
     Text1()->setCursorPosition(1);
-    Trigger("mnuPaste");
+    Trigger(Cmd::TablePaste);
     EXPECT_EQ(Cell(0, 0), "hX\r\nYo"); // the line break is kept in the cell
 
-    Trigger("mnuUndo"); // the line edit's own undo, and the cell follows
+    Trigger(Cmd::TableUndo); // the line edit's own undo, and the cell follows
     EXPECT_NE(Text1()->text(), "hX\r\nYo");
     EXPECT_EQ(Cell(0, 0), Text1()->text());
 
@@ -501,9 +505,8 @@ TEST_F(TableBuilder, EditorTakesTheFocusAndHelpOpensTheHelpFile)
     List("Widthlist")->setFocus();
     ShowActive();
     EXPECT_TRUE(Text1()->hasFocus());
-    Trigger("mnuOnlineHelp");
-    ASSERT_NE(form->helpWindow(), nullptr);
-    EXPECT_TRUE(form->helpWindow()->isVisible());
+    Trigger(Cmd::TableOnlineHelp);
+    EXPECT_EQ(form->helpShown, 1);
 }
 
 TEST_F(TableBuilder, EditMenuFollowsTheDocumentInFrontAndTheClipboard)

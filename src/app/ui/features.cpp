@@ -1,19 +1,19 @@
 #include "app/ui/features.h"
 
-#include "app/ui/main_window.h"
 #include "builders/ui/table_commands.h"
 #include "dialogs/ui/element_commands.h"
+#include "document/ui/document_commands.h"
 #include "markup/ui/markup_commands.h"
 #include "markup/ui/search_commands.h"
 
 namespace corvel {
 
-void InstallFeatures(MainWindow& form)
+Features InstallFeatures(FeatureHost& host)
 {
-    new MarkupCommands(form);
-    new SearchCommands(form);
-    new ElementCommands(form);
-    new TableCommands(form);
+    return {
+        new DocumentCommands(host), new MarkupCommands(host), new SearchCommands(host),
+        new ElementCommands(host),  new TableCommands(host),
+    };
 }
 
 } // namespace corvel

@@ -1,11 +1,24 @@
-// Creates the command objects of every feature and wires them to the main
-// window's menus; each one lives as long as the window.
+// Creates the command object of every feature on a host; each one gives its
+// commands their handlers and lives as long as the host's window.
 #pragma once
 
 namespace corvel {
 
-class MainWindow;
+class DocumentCommands;
+class ElementCommands;
+class FeatureHost;
+class MarkupCommands;
+class SearchCommands;
+class TableCommands;
 
-void InstallFeatures(MainWindow& form);
+struct Features {
+    DocumentCommands* documents;
+    MarkupCommands* markup;
+    SearchCommands* search;
+    ElementCommands* elements;
+    TableCommands* tables;
+};
+
+Features InstallFeatures(FeatureHost& host);
 
 } // namespace corvel

@@ -1,11 +1,9 @@
 #include "app/ui/main_window.h"
 
-#include "app/ui/features.h"
-#include "app/ui/help_window.h"
-#include "app/menu_table.h"
 #include "app/settings.h"
+#include "app/ui/command_set.h"
+#include "app/ui/help_window.h"
 #include "app/ui/strips.h"
-#include "document/ui/document_commands.h"
 #include "document/ui/document_registry.h"
 #include "platform/services.h"
 #include "platform/ui/twips.h"
@@ -19,8 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
-
-#include <vector>
 
 namespace corvel {
 
@@ -38,70 +34,117 @@ MainWindow::MainWindow(Services& services, const QString& programFilePath, QWidg
     : QMainWindow(parent), services_(services)
 {
     setObjectName(QStringLiteral("MDIForm1"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    readProgramValues(programFilePath);
+    buildStrips();
+    followActiveCaption();
+    buildCommands();
+    drawSlogan();
+    openRegistry();
+    onEndProgram = [this] {
+        if (help_)
+            help_->close();
+        hide();
+        QCoreApplication::quit();
+    };
+}
 
-    // 1. Version and build date.
+MainWindow::~MainWindow()
+{
+    delete help_;
+}
+
+// Version and build date, the program folder and help file, then the stored
+// settings (blank reload keys get the default).
+void MainWindow::readProgramValues(const QString& programFilePath)
+{
     values_.versionText = kVersionText;
     values_.buildDate = kBuildDate;
-    // 2. Maximized.
-    setWindowState(windowState() | Qt::WindowMaximized);
-    // 3, 4. Program folder and help file.
     values_.appDir = AppDirFrom(QFileInfo(programFilePath).absolutePath());
     values_.helpFilePath = HelpFilePathFrom(values_.appDir, programFilePath);
-    // 5, 6. Stored settings; blank reload keys get the default.
     ReadSettings(services_, values_);
+}
 
+// The toolbar strip (its height follows its buttons), the tooltip strip, the
+// workspace and the status strip, top to bottom.
+void MainWindow::buildStrips()
+{
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // 7. The toolbar strip's height follows its buttons.
-    picture1_ = new Strip(QStringLiteral("Picture1"), kToolbarButtonHeightTwips + kToolbarStripMarginTwips, central);
-    picture2_ = new TooltipStrip(central);
+    toolbarStrip_ =
+        new Strip(QStringLiteral("Picture1"), kToolbarButtonHeightTwips + kToolbarStripMarginTwips, central);
+    tooltipStrip_ = new TooltipStrip(central);
     workspace_ = new QMdiArea(central);
     workspace_->setObjectName(QStringLiteral("Workspace"));
-    picture3_ = new StatusStrip(central);
-    layout->addWidget(picture1_);
-    layout->addWidget(picture2_);
+    statusStrip_ = new StatusStrip(central);
+    layout->addWidget(toolbarStrip_);
+    layout->addWidget(tooltipStrip_);
     layout->addWidget(workspace_, 1);
-    layout->addWidget(picture3_);
+    layout->addWidget(statusStrip_);
     setCentralWidget(central);
+}
 
-    // 8. Caption. While a child window is active its caption follows, as a
-    // multi-document window shows its maximized child: the window list of the
-    // desktop then names the document being edited.
+// The caption is the version text. While a child window is active its
+// caption follows, as a multi-document window shows its maximized child: the
+// window list of the desktop then names the document being edited.
+void MainWindow::followActiveCaption()
+{
     setWindowTitle(values_.versionText);
     connect(workspace_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         if (w)
             connect(w, &QWidget::windowTitleChanged, this, &MainWindow::updateCaption, Qt::UniqueConnection);
         updateCaption();
     });
-    // 9. Menus (the toolbar buttons live in the toolbar strip).
-    buildMenus();
-    wireShellCommands();
-    // 10. The slogan in the tooltip strip.
-    picture2_->setSlogan(kSlogan);
-    // 11. The document registry: one empty slot, number 0, active.
-    registry_ = new DocumentRegistry(*workspace_, values_, folders_);
-    setRecentFiles(values_.recentFiles);
+}
 
-    endProgram = [this] {
-        if (help_)
-            help_->close();
-        hide();
-        QCoreApplication::quit();
-    };
-    documentCommands_ = new DocumentCommands(*this);
-    InstallFeatures(*this);
+// The menu bar and F1 from the command table, and the
+// commands of the shell itself.
+void MainWindow::buildCommands()
+{
+    RequireSoundCommandTable();
+    commands_ = new CommandSet(*this);
+    AddMainWindowCommands(*commands_, *menuBar(), [this](QMenu* m) { fillWindowList(m); });
+
+    commands_->setHandler(Cmd::OnlineHelp, [this] { showHelp(); });
+    commands_->setHandler(Cmd::Help, [this] { showHelp(); });
+    commands_->setHandler(Cmd::TechInfo, [this] { techInfo(); });
+    commands_->setHandler(Cmd::Cascade, [this] { cascadeWindows(); });
+    commands_->setHandler(Cmd::Tile, [this] { tileWindows(); });
+    commands_->setHandler(Cmd::ArrangeIcons, [this] { arrangeIcons(); });
+}
+
+void MainWindow::drawSlogan()
+{
+    tooltipStrip_->setSlogan(kSlogan);
+}
+
+// The document registry: one empty slot, number 0, active.
+void MainWindow::openRegistry()
+{
+    registry_ = new DocumentRegistry(*workspace_, values_, folders_);
+}
+
+QWidget& MainWindow::toolbarStrip()
+{
+    return *toolbarStrip_;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (closeGuard && !closeGuard()) {
+    if (closeGuard_ && !closeGuard_()) {
         event->ignore();
         return;
     }
     event->accept();
     endProgram();
+}
+
+void MainWindow::endProgram()
+{
+    if (onEndProgram)
+        onEndProgram();
 }
 
 void MainWindow::updateCaption()
@@ -112,99 +155,10 @@ void MainWindow::updateCaption()
                                    : values_.versionText + QStringLiteral(" - [") + child + u']');
 }
 
-void MainWindow::enableItem(const QString& name)
-{
-    if (QAction* a = actions_.value(name); a && wired_.contains(name))
-        a->setEnabled(true);
-}
-
 void MainWindow::showDocumentControls()
 {
-    for (const char* name : {"mnuEdit", "mnuInsert", "mnuFormat"})
-        menus_.value(QString::fromLatin1(name))->menuAction()->setEnabled(true);
-}
-
-void MainWindow::setRecentFiles(const QStringList& files)
-{
-    values_.recentFiles = files;
-    for (int k = 0; k < kRecentFileCount; ++k) {
-        QString caption = files.value(k);
-        caption.replace(u'&', QStringLiteral("&&"));
-        actions_.value(QStringLiteral("mnuLastFile%1").arg(k))->setText(caption);
-    }
-}
-
-MainWindow::~MainWindow()
-{
-    delete help_;
-}
-
-void MainWindow::buildMenus()
-{
-    std::vector<QMenu*> open;
-    for (const MenuRow& row : MainMenuRows()) {
-        const QString name = row.objectName();
-        const QString caption = QString::fromLatin1(row.caption);
-        switch (row.kind) {
-        case MenuRowKind::Menu: {
-            QMenu* m = open.empty() ? menuBar()->addMenu(caption) : open.back()->addMenu(caption);
-            m->setObjectName(name);
-            m->menuAction()->setEnabled(row.startEnabled);
-            menus_.insert(name, m);
-            open.push_back(m);
-            break;
-        }
-        case MenuRowKind::EndMenu:
-            open.pop_back();
-            break;
-        case MenuRowKind::Separator:
-            open.back()->addSeparator();
-            break;
-        case MenuRowKind::WindowList: {
-            QMenu* m = open.back();
-            connect(m, &QMenu::aboutToShow, this, [this, m] { fillWindowList(m); });
-            break;
-        }
-        case MenuRowKind::Item: {
-            QAction* a = open.back()->addAction(caption);
-            a->setObjectName(name);
-            if (row.shortcut[0] != '\0')
-                a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
-            a->setEnabled(false); // until its command is wired
-            actions_.insert(name, a);
-            startEnabled_.insert(name, row.startEnabled);
-            break;
-        }
-        }
-    }
-
-    // F1 opens the help file from every window of the program.
-    auto* helpKey = new QAction(this);
-    helpKey->setObjectName(QStringLiteral("helpKey"));
-    helpKey->setShortcut(QKeySequence(Qt::Key_F1));
-    helpKey->setShortcutContext(Qt::ApplicationShortcut);
-    connect(helpKey, &QAction::triggered, this, &MainWindow::showHelp);
-    addAction(helpKey);
-}
-
-void MainWindow::wire(const QString& name, std::function<void()> command)
-{
-    QAction* a = actions_.value(name);
-    Q_ASSERT_X(a, "MDIForm1::wire", qPrintable(name));
-    if (!a)
-        return;
-    connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
-    wired_.insert(name);
-    a->setEnabled(startEnabled_.value(name, true));
-}
-
-void MainWindow::wireShellCommands()
-{
-    wire(QStringLiteral("mnuOnlineHelp"), [this] { showHelp(); });
-    wire(QStringLiteral("mnuTechInfo"), [this] { techInfo(); });
-    wire(QStringLiteral("mnuCascade"), [this] { cascadeWindows(); });
-    wire(QStringLiteral("mnuTile"), [this] { tileWindows(); });
-    wire(QStringLiteral("mnuArrange"), [this] { arrangeIcons(); });
+    for (Cmd menu : {Cmd::EditMenu, Cmd::InsertMenu, Cmd::FormatMenu})
+        commands_->enable(menu);
 }
 
 HelpWindow* MainWindow::helpWindow() const

@@ -1,82 +1,60 @@
 // The main window: the menu bar, the three strips and the workspace that
-// holds the document windows. It owns the program-wide values read at
-// start-up; commands of the features are wired to its menu items by name.
+// holds the document windows. It owns the program-wide values, the
+// remembered folders, the document registry and the commands, and hosts the
+// features, which reach the program only through the FeatureHost interface.
 #pragma once
 
 #include "app/program_values.h"
 #include "app/remembered_folders.h"
+#include "app/ui/feature_host.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSet>
-
-#include <functional>
 
 class QMdiArea;
 class QMenu;
 
 namespace corvel {
 
-class DocumentCommands;
+class CommandSet;
 class DocumentRegistry;
 class HelpWindow;
-class Services;
 class Strip;
 class StatusStrip;
 class TooltipStrip;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public FeatureHost {
     Q_OBJECT
 public:
-    // Runs the start-up steps: values, settings, strips, caption, menus.
-    // `programFilePath` is the program file; its folder becomes `AppDir`.
+    // Runs the start-up steps: values, settings, strips, caption, menus,
+    // registry. `programFilePath` is the program file; its folder becomes `AppDir`.
     MainWindow(Services& services, const QString& programFilePath, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Services& services() { return services_; }
-    ProgramValues& values() { return values_; }
-    const ProgramValues& values() const { return values_; }
-    RememberedFolders& folders() { return folders_; }
+    // FeatureHost
+    Services& services() override { return services_; }
+    ProgramValues& values() override { return values_; }
+    RememberedFolders& folders() override { return folders_; }
+    DocumentRegistry& registry() override { return *registry_; }
+    CommandSet& commands() override { return *commands_; }
+    QWidget& window() override { return *this; }
+    QMdiArea& workspace() override { return *workspace_; }
+    QWidget& toolbarStrip() override;
+    void showDocumentControls() override;
+    void showHelp() override;
+    void setCloseGuard(std::function<bool()> guard) override { closeGuard_ = std::move(guard); }
+    void endProgram() override;
 
-    // The document windows, the active document and the changed flags.
-    DocumentRegistry& registry() { return *registry_; }
-    DocumentCommands& documentCommands() { return *documentCommands_; }
-
-    QMdiArea* workspace() const { return workspace_; }
-    Strip* toolbarStrip() const { return picture1_; }
-    TooltipStrip* tooltipStrip() const { return picture2_; }
-    StatusStrip* statusStrip() const { return picture3_; }
-
-    // A menu item or menu by object name ("mnuSave", "mnuLastFile0"), or null.
-    QAction* action(const QString& name) const { return actions_.value(name); }
-    QMenu* menu(const QString& name) const { return menus_.value(name); }
-
-    // Connects a menu item to its command. An item stays disabled until it is
-    // wired; wiring gives it its start-up state.
-    void wire(const QString& name, std::function<void()> command);
-    bool isWired(const QString& name) const { return wired_.contains(name); }
-    // Enables a menu item whose command is wired; nothing disables it again.
-    void enableItem(const QString& name);
-    // Once a document exists: the Edit, Insert and Format menus become
-    // available for the rest of the run.
-    void showDocumentControls();
-
-    // The recent-file list, newest first, shown as the four File menu items.
-    QStringList recentFiles() const { return values_.recentFiles; }
-    void setRecentFiles(const QStringList& files);
-
-    // Asked when the main window is about to close; false keeps it open.
-    std::function<bool()> closeGuard;
-    // Ends the program (the default quits the application).
-    std::function<void()> endProgram;
-
-    // Help: opens the help file in the editor's help window (F1 anywhere).
-    void showHelp();
+    Strip* toolbar() const { return toolbarStrip_; }
+    TooltipStrip* tooltipStrip() const { return tooltipStrip_; }
+    StatusStrip* statusStrip() const { return statusStrip_; }
     HelpWindow* helpWindow() const;
+
+    // What ending the program does (the default quits the application).
+    std::function<void()> onEndProgram;
+
     // Help > TechInfo.
     void techInfo();
-
     // Windows menu arrangements.
     void cascadeWindows();
     void tileWindows();
@@ -86,24 +64,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildMenus();
-    void wireShellCommands();
+    // Start-up steps, in order.
+    void readProgramValues(const QString& programFilePath);
+    void buildStrips();
+    void followActiveCaption();
+    void buildCommands();
+    void drawSlogan();
+    void openRegistry();
+
     void fillWindowList(QMenu* menu);
     void updateCaption();
 
     Services& services_;
     ProgramValues values_;
     RememberedFolders folders_;
+    CommandSet* commands_ = nullptr;
     DocumentRegistry* registry_ = nullptr;
-    DocumentCommands* documentCommands_ = nullptr;
     QMdiArea* workspace_ = nullptr;
-    Strip* picture1_ = nullptr;
-    TooltipStrip* picture2_ = nullptr;
-    StatusStrip* picture3_ = nullptr;
-    QHash<QString, QAction*> actions_;
-    QHash<QString, QMenu*> menus_;
-    QSet<QString> wired_;
-    QHash<QString, bool> startEnabled_;
+    Strip* toolbarStrip_ = nullptr;
+    TooltipStrip* tooltipStrip_ = nullptr;
+    StatusStrip* statusStrip_ = nullptr;
+    std::function<bool()> closeGuard_;
     QList<QAction*> windowListActions_;
     QPointer<HelpWindow> help_;
 };

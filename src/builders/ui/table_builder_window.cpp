@@ -1,6 +1,7 @@
 #include "builders/ui/table_builder_window.h"
 
-#include "app/ui/main_window.h"
+#include "app/ui/command_set.h"
+#include "app/ui/feature_host.h"
 #include "builders/spreadsheet_paste.h"
 #include "builders/ui/table_grid_model.h"
 #include "builders/table_reader.h"
@@ -82,34 +83,13 @@ void ShowListText(QComboBox* list, const QString& text)
     list->setEditText(text);
 }
 
-struct MenuRow {
-    const char* name;
-    const char* caption;
-    const char* shortcut;
-    void (TableBuilderWindow::*command)();
-    bool separatorAfter;
-};
-
-const MenuRow kEditRows[] = {
-    {"mnuUndo", "&Undo", "", &TableBuilderWindow::undo, true},
-    {"mnuCut", "Cu&t", "Ctrl+X", &TableBuilderWindow::cut, false},
-    {"mnuCopy", "&Copy", "Ctrl+C", &TableBuilderWindow::copy, false},
-    {"mnuPaste", "&Paste", "Ctrl+V", &TableBuilderWindow::paste, true},
-    {"mnuAddRow", "&Add Row", "", &TableBuilderWindow::addRow, false},
-    {"mnuRemoveRow", "&Remove Row", "", &TableBuilderWindow::removeRow, true},
-    {"mnuSpreadsheet", "Paste &Spreadsheet", "", &TableBuilderWindow::pasteSpreadsheet, true},
-    {"mnuBR", "Insert <&BR>", "F9", &TableBuilderWindow::insertBr, false},
-};
-
 } // namespace
 
-TableBuilderWindow::TableBuilderWindow(MainWindow& form) : QMainWindow(nullptr), form_(form)
+TableBuilderWindow::TableBuilderWindow(FeatureHost& host)
+    : BuilderWindow(host, QStringLiteral("Tableform"), QStringLiteral("Table Builder"), TableBuilderMenuLayout())
 {
-    setObjectName(QStringLiteral("Tableform"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Table Builder"));
     model_ = new TableGridModel(grid_, this);
-    buildMenus();
+    wireMenus();
     buildControls();
 
     // At the top-left corner of the screen, nearly as large as the screen.
@@ -122,64 +102,59 @@ TableBuilderWindow::TableBuilderWindow(MainWindow& form) : QMainWindow(nullptr),
     // The column counts on offer keep every column at least 720 twips wide.
     const int most = int((gridWidthTwips() - kColumnReserve) / kMinColumnWidth);
     for (int n = 2; n <= most; ++n)
-        collist_->addItem(QString::number(n));
+        columnsList_->addItem(QString::number(n));
     showWholeGrid();
 }
 
 TableBuilderWindow::~TableBuilderWindow() = default;
 
-void TableBuilderWindow::buildMenus()
+void TableBuilderWindow::wireMenus()
 {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    for (const MenuRow& row : kEditRows) {
-        QAction* a = edit->addAction(QString::fromLatin1(row.caption));
-        a->setObjectName(QLatin1String(row.name));
-        if (row.shortcut[0] != '\0')
-            a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
-        connect(a, &QAction::triggered, this, [this, command = row.command] { (this->*command)(); });
-        if (row.separatorAfter)
-            edit->addSeparator();
-    }
-    undo_ = edit->findChild<QAction*>(QStringLiteral("mnuUndo"));
-    cut_ = edit->findChild<QAction*>(QStringLiteral("mnuCut"));
-    copy_ = edit->findChild<QAction*>(QStringLiteral("mnuCopy"));
-    paste_ = edit->findChild<QAction*>(QStringLiteral("mnuPaste"));
-    connect(edit, &QMenu::aboutToShow, this, &TableBuilderWindow::updateEditMenu);
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* onlineHelp = help->addAction(QStringLiteral("Online &Help"));
-    onlineHelp->setObjectName(QStringLiteral("mnuOnlineHelp"));
-    connect(onlineHelp, &QAction::triggered, &form_, &MainWindow::showHelp);
+    CommandSet& menu = commands();
+    const std::pair<Cmd, void (TableBuilderWindow::*)()> items[] = {
+        {Cmd::TableUndo, &TableBuilderWindow::undo},
+        {Cmd::TableCut, &TableBuilderWindow::cut},
+        {Cmd::TableCopy, &TableBuilderWindow::copy},
+        {Cmd::TablePaste, &TableBuilderWindow::paste},
+        {Cmd::TableAddRow, &TableBuilderWindow::addRow},
+        {Cmd::TableRemoveRow, &TableBuilderWindow::removeRow},
+        {Cmd::TableSpreadsheet, &TableBuilderWindow::pasteSpreadsheet},
+        {Cmd::TableInsertBreak, &TableBuilderWindow::insertBr},
+    };
+    for (const auto& [id, command] : items)
+        menu.setHandler(id, [this, command = command] { (this->*command)(); });
+    menu.setHandler(Cmd::TableOnlineHelp, [this] { host().showHelp(); });
+    connect(&menu, &CommandSet::menuAboutToShow, this, [this](Cmd id) {
+        if (id == Cmd::TableEditMenu)
+            updateEditMenu();
+    });
 }
 
 void TableBuilderWindow::buildControls()
 {
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
+    QWidget* central = centralWidget();
 
     auto* frame = new QGroupBox(QStringLiteral("Table Attributes"), central);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame_ = frame;
-    collist_ = MakeList("Collist", frame, true);
-    widthlist_ = MakeList("Widthlist", frame, true);
-    borderlist_ = MakeList("Borderlist", frame, true);
-    paddinglist_ = MakeList("Paddinglist", frame, true);
-    spacinglist_ = MakeList("Spacinglist", frame, true);
-    centeredcheck_ = new QCheckBox(QStringLiteral("Centered"), frame);
-    centeredcheck_->setObjectName(QStringLiteral("Centeredcheck"));
+    attributesFrame_ = frame;
+    columnsList_ = MakeList("Collist", frame, true);
+    widthList_ = MakeList("Widthlist", frame, true);
+    borderList_ = MakeList("Borderlist", frame, true);
+    paddingList_ = MakeList("Paddinglist", frame, true);
+    spacingList_ = MakeList("Spacinglist", frame, true);
+    centeredCheck_ = new QCheckBox(QStringLiteral("Centered"), frame);
+    centeredCheck_->setObjectName(QStringLiteral("Centeredcheck"));
 
-    widthlist_->addItems({QStringLiteral("Default"), QStringLiteral("25"), QStringLiteral("30"),
+    widthList_->addItems({QStringLiteral("Default"), QStringLiteral("25"), QStringLiteral("30"),
                           QStringLiteral("35"), QStringLiteral("40"), QStringLiteral("45"), QStringLiteral("50")});
-    borderlist_->addItems({QStringLiteral("None"), QStringLiteral("Default")});
-    paddinglist_->addItem(QString());
-    spacinglist_->addItem(QString());
+    borderList_->addItems({QStringLiteral("None"), QStringLiteral("Default")});
+    paddingList_->addItem(QString());
+    spacingList_->addItem(QString());
     for (int k = 1; k <= 10; ++k) {
-        paddinglist_->addItem(QString::number(k));
-        spacinglist_->addItem(QString::number(k));
-        borderlist_->addItem(QString::number(k));
-        widthlist_->addItem(QString::number(5 * k + 50));
+        paddingList_->addItem(QString::number(k));
+        spacingList_->addItem(QString::number(k));
+        borderList_->addItem(QString::number(k));
+        widthList_->addItem(QString::number(5 * k + 50));
     }
 
     // Label above list, left to right: (label, list, left, width) in twips.
@@ -190,11 +165,11 @@ void TableBuilderWindow::buildControls()
         double width;
     };
     const Field fields[] = {
-        {"Columns:", collist_, 120, 900},
-        {"Table Width:", widthlist_, 1200, 1200},
-        {"Border:", borderlist_, 2640, 1100},
-        {"Cell Padding:", paddinglist_, 3980, 1100},
-        {"Cell Spacing:", spacinglist_, 5320, 1100},
+        {"Columns:", columnsList_, 120, 900},
+        {"Table Width:", widthList_, 1200, 1200},
+        {"Border:", borderList_, 2640, 1100},
+        {"Cell Padding:", paddingList_, 3980, 1100},
+        {"Cell Spacing:", spacingList_, 5320, 1100},
     };
     int n = 1;
     for (const Field& f : fields) {
@@ -204,15 +179,15 @@ void TableBuilderWindow::buildControls()
         label->setGeometry(TwipsRect(f.left, 300, f.width + 200, 240));
         f.control->setGeometry(TwipsRect(f.left, 560, f.width, kListHeight));
     }
-    centeredcheck_->setGeometry(TwipsRect(6660, 560, 1300, kListHeight));
+    centeredCheck_->setGeometry(TwipsRect(6660, 560, 1300, kListHeight));
 
-    connect(collist_, &QComboBox::editTextChanged, this, &TableBuilderWindow::columnsChosen);
-    connect(collist_, &QComboBox::textActivated, this, &TableBuilderWindow::columnsChosen);
+    connect(columnsList_, &QComboBox::editTextChanged, this, &TableBuilderWindow::columnsChosen);
+    connect(columnsList_, &QComboBox::textActivated, this, &TableBuilderWindow::columnsChosen);
     const std::pair<QComboBox*, QString TableAttributes::*> lists[] = {
-        {widthlist_, &TableAttributes::width},
-        {borderlist_, &TableAttributes::border},
-        {paddinglist_, &TableAttributes::padding},
-        {spacinglist_, &TableAttributes::spacing},
+        {widthList_, &TableAttributes::width},
+        {borderList_, &TableAttributes::border},
+        {paddingList_, &TableAttributes::padding},
+        {spacingList_, &TableAttributes::spacing},
     };
     for (const auto& [list, member] : lists) {
         connect(list, &QComboBox::editTextChanged, this, [this, member = member](const QString& text) {
@@ -220,60 +195,53 @@ void TableBuilderWindow::buildControls()
                 grid_.attributes.*member = text;
         });
     }
-    connect(centeredcheck_, &QCheckBox::toggled, this, [this](bool on) {
+    connect(centeredCheck_, &QCheckBox::toggled, this, [this](bool on) {
         if (!showingGrid_)
             grid_.attributes.centered = on;
     });
 
     const char* captions[] = {"&OK", "Clea&r", "&Cancel"};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(captions[i]), central);
-        b->setObjectName(QStringLiteral("OKButton%1").arg(i));
-        b->setAutoDefault(false);
-        buttons_.push_back(b);
-    }
+    for (int i = 0; i < 3; ++i)
+        buttons_.push_back(addButton(QStringLiteral("OKButton%1").arg(i), QString::fromLatin1(captions[i])));
     connect(buttons_[0], &QPushButton::clicked, this, &TableBuilderWindow::ok);
     connect(buttons_[1], &QPushButton::clicked, this, &TableBuilderWindow::clear);
     connect(buttons_[2], &QPushButton::clicked, this, &QWidget::close);
-    // Esc presses Cancel wherever the focus is in the window.
-    auto* escape = new QAction(this);
-    escape->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(escape, &QAction::triggered, buttons_[2], &QPushButton::click);
-    addAction(escape);
+    setCancelButton(buttons_[2]);
 
-    text1_ = new QLineEdit(central);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setMaxLength(std::numeric_limits<int>::max()); // a cell of any length
-    connect(text1_, &QLineEdit::textChanged, this, &TableBuilderWindow::editorChanged);
+    cellEditor_ = new QLineEdit(central);
+    cellEditor_->setObjectName(QStringLiteral("Text1"));
+    cellEditor_->setMaxLength(std::numeric_limits<int>::max()); // a cell of any length
+    connect(cellEditor_, &QLineEdit::textChanged, this, &TableBuilderWindow::editorChanged);
+    setFocusOnActivate(cellEditor_);
 
-    thegrid_ = new QTableView(central);
-    thegrid_->setObjectName(QStringLiteral("Thegrid"));
-    thegrid_->setModel(model_);
-    thegrid_->horizontalHeader()->hide();
-    thegrid_->verticalHeader()->hide();
-    thegrid_->verticalHeader()->setMinimumSectionSize(1);
-    thegrid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    thegrid_->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(kRowHeight));
-    thegrid_->horizontalHeader()->setMinimumSectionSize(1);
-    thegrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    thegrid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    thegrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    thegrid_->setWordWrap(false);
-    connect(thegrid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    gridView_ = new QTableView(central);
+    gridView_->setObjectName(QStringLiteral("Thegrid"));
+    gridView_->setModel(model_);
+    gridView_->horizontalHeader()->hide();
+    gridView_->verticalHeader()->hide();
+    gridView_->verticalHeader()->setMinimumSectionSize(1);
+    gridView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    gridView_->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(kRowHeight));
+    gridView_->horizontalHeader()->setMinimumSectionSize(1);
+    gridView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridView_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    gridView_->setWordWrap(false);
+    connect(gridView_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { gridCurrentChanged(current); });
     // A press on the grid puts the focus back in the cell editor.
-    connect(thegrid_, &QAbstractItemView::pressed, this, [this] {
+    connect(gridView_, &QAbstractItemView::pressed, this, [this] {
         loadEditor();
-        text1_->setFocus();
+        cellEditor_->setFocus();
     });
 
     // Tab in the editor moves to the next cell; the edit shortcuts of the
     // window win over the line edits' own.
-    for (QWidget* w : {static_cast<QWidget*>(text1_), static_cast<QWidget*>(collist_),
-                       static_cast<QWidget*>(widthlist_), static_cast<QWidget*>(borderlist_),
-                       static_cast<QWidget*>(paddinglist_), static_cast<QWidget*>(spacinglist_)})
+    for (QWidget* w : {static_cast<QWidget*>(cellEditor_), static_cast<QWidget*>(columnsList_),
+                       static_cast<QWidget*>(widthList_), static_cast<QWidget*>(borderList_),
+                       static_cast<QWidget*>(paddingList_), static_cast<QWidget*>(spacingList_)})
         w->installEventFilter(this);
-    for (QComboBox* list : {collist_, widthlist_, borderlist_, paddinglist_, spacinglist_})
+    for (QComboBox* list : {columnsList_, widthList_, borderList_, paddingList_, spacingList_})
         list->lineEdit()->installEventFilter(this);
 }
 
@@ -289,25 +257,25 @@ void TableBuilderWindow::layoutControls()
     const double w = PixelsToTwipsX(width());
     const double h = PixelsToTwipsY(height() - menuBar()->sizeHint().height());
     const double buttonsLeft = w - kButtonsFromRight;
-    frame_->setGeometry(TwipsRect(kMargin, kMargin, std::max(8000.0, buttonsLeft - 2 * kMargin), kFrameHeight));
+    attributesFrame_->setGeometry(TwipsRect(kMargin, kMargin, std::max(8000.0, buttonsLeft - 2 * kMargin), kFrameHeight));
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setGeometry(TwipsRect(buttonsLeft, 120 + double(i) * 480, kButtonWidth, kButtonHeight));
-    text1_->setGeometry(TwipsRect(kMargin, kEditorTop, buttonsLeft - 2 * kMargin, kListHeight));
-    thegrid_->setGeometry(TwipsRect(kMargin, kGridTop, gridWidthTwips(), h - kGridTop - kGridBottomGap));
+    cellEditor_->setGeometry(TwipsRect(kMargin, kEditorTop, buttonsLeft - 2 * kMargin, kListHeight));
+    gridView_->setGeometry(TwipsRect(kMargin, kGridTop, gridWidthTwips(), h - kGridTop - kGridBottomGap));
     layoutColumns();
 }
 
 void TableBuilderWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (thegrid_)
+    if (gridView_)
         layoutControls();
 }
 
 QComboBox* TableBuilderWindow::alignList(int column)
 {
-    while (int(alignlists_.size()) <= column) {
-        const int i = int(alignlists_.size());
+    while (int(alignLists_.size()) <= column) {
+        const int i = int(alignLists_.size());
         QComboBox* list = MakeList("Alignlist", centralWidget(), false);
         list->setObjectName(QStringLiteral("Alignlist%1").arg(i));
         list->addItems(kAlignItems);
@@ -315,9 +283,9 @@ QComboBox* TableBuilderWindow::alignList(int column)
             if (!showingGrid_ && item >= 0)
                 grid_.setAlignment(i, ColumnAlignment(item));
         });
-        alignlists_.push_back(list);
+        alignLists_.push_back(list);
     }
-    return alignlists_[std::size_t(column)];
+    return alignLists_[std::size_t(column)];
 }
 
 void TableBuilderWindow::layoutColumns()
@@ -325,27 +293,27 @@ void TableBuilderWindow::layoutColumns()
     const int n = grid_.columnCount();
     const double w = (gridWidthTwips() - kColumnReserve) / n;
     const int px = std::max(1, TwipsToPixelsX(std::round(w)));
-    thegrid_->horizontalHeader()->setDefaultSectionSize(px);
+    gridView_->horizontalHeader()->setDefaultSectionSize(px);
     for (int i = 0; i < n; ++i) {
-        thegrid_->setColumnWidth(i, px);
+        gridView_->setColumnWidth(i, px);
         QComboBox* list = alignList(i);
         list->setGeometry(TwipsRect(kMargin + i * (w + kAlignGap), kAlignTop, std::min(kAlignMaxWidth, w), kListHeight));
         list->show();
     }
-    for (std::size_t i = std::size_t(n); i < alignlists_.size(); ++i)
-        alignlists_[i]->hide();
+    for (std::size_t i = std::size_t(n); i < alignLists_.size(); ++i)
+        alignLists_[i]->hide();
 }
 
 void TableBuilderWindow::showAttributes()
 {
     const QScopedValueRollback<bool> guard(showingGrid_, true);
     const TableAttributes& a = grid_.attributes;
-    ShowListText(collist_, a.columns);
-    ShowListText(widthlist_, a.width);
-    ShowListText(borderlist_, a.border);
-    ShowListText(paddinglist_, a.padding);
-    ShowListText(spacinglist_, a.spacing);
-    centeredcheck_->setChecked(a.centered);
+    ShowListText(columnsList_, a.columns);
+    ShowListText(widthList_, a.width);
+    ShowListText(borderList_, a.border);
+    ShowListText(paddingList_, a.padding);
+    ShowListText(spacingList_, a.spacing);
+    centeredCheck_->setChecked(a.centered);
     for (int i = 0; i < grid_.columnCount(); ++i)
         alignList(i)->setCurrentIndex(int(grid_.alignment(i)));
 }
@@ -362,11 +330,11 @@ void TableBuilderWindow::showCurrentCell()
     changeGrid([this] {
         model_->growBelowCurrent();
         const QModelIndex current = model_->index(grid_.currentRow(), grid_.currentColumn());
-        thegrid_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
-        thegrid_->scrollTo(current);
+        gridView_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        gridView_->scrollTo(current);
     });
     loadEditor();
-    text1_->setFocus();
+    cellEditor_->setFocus();
 }
 
 void TableBuilderWindow::gridCurrentChanged(const QModelIndex& current)
@@ -380,7 +348,7 @@ void TableBuilderWindow::gridCurrentChanged(const QModelIndex& current)
 void TableBuilderWindow::loadEditor()
 {
     loadingEditor_ = true;
-    text1_->setText(grid_.currentText());
+    cellEditor_->setText(grid_.currentText());
     loadingEditor_ = false;
 }
 
@@ -398,14 +366,14 @@ void TableBuilderWindow::columnsChosen(const QString& text)
     if (ColumnCountFromText(text) == 0)
         return; // not a count (yet): the grid stays as it is
     // The rows in view stay in view.
-    const int scroll = thegrid_->verticalScrollBar()->value();
+    const int scroll = gridView_->verticalScrollBar()->value();
     changeGrid([this, scroll] {
         model_->reset([this] { ApplyColumnCount(grid_); });
         for (int i = 0; i < grid_.columnCount(); ++i)
             alignList(i)->setCurrentIndex(int(grid_.alignment(i)));
         layoutColumns();
-        thegrid_->verticalScrollBar()->setValue(scroll);
-        thegrid_->selectionModel()->setCurrentIndex(model_->index(grid_.currentRow(), grid_.currentColumn()),
+        gridView_->verticalScrollBar()->setValue(scroll);
+        gridView_->selectionModel()->setCurrentIndex(model_->index(grid_.currentRow(), grid_.currentColumn()),
                                                     QItemSelectionModel::ClearAndSelect);
     });
     loadEditor();
@@ -427,13 +395,13 @@ void TableBuilderWindow::changeGrid(const std::function<void()>& change)
 
 void TableBuilderWindow::readSelectedTable(const QString& selection)
 {
-    changeGrid([&] { model_->reset([&] { ReadSelectedTable(grid_, form_.services(), selection); }); });
+    changeGrid([&] { model_->reset([&] { ReadSelectedTable(grid_, host().services(), selection); }); });
     showWholeGrid();
 }
 
 void TableBuilderWindow::ok()
 {
-    Services& services = form_.services();
+    Services& services = host().services();
     const TableHtml html = WriteTableHtml(grid_);
     if (!html.error.isEmpty()) {
         services.messageBox(html.error, MbOk);
@@ -443,19 +411,19 @@ void TableBuilderWindow::ok()
     if (TextBelowFirstEmptyRow(grid_)
         && services.messageBox(kRowsLeftOutQuestion, MbYesNo | MbIconQuestion) != IdYes)
         return;
-    form_.registry().active().textbox()->setSelText(html.text);
+    insertIntoActiveDocument(html.text);
     close();
 }
 
 void TableBuilderWindow::clear()
 {
-    changeGrid([this] { model_->reset([this] { ClearTableGrid(grid_, form_.services()); }); });
+    changeGrid([this] { model_->reset([this] { ClearTableGrid(grid_, host().services()); }); });
     showWholeGrid();
 }
 
 void TableBuilderWindow::pasteSpreadsheet()
 {
-    changeGrid([this] { model_->reset([this] { PasteSpreadsheet(grid_, form_.services()); }); });
+    changeGrid([this] { model_->reset([this] { PasteSpreadsheet(grid_, host().services()); }); });
     showWholeGrid();
 }
 
@@ -479,9 +447,9 @@ void TableBuilderWindow::removeRow()
 
 void TableBuilderWindow::insertBr()
 {
-    text1_->end(false);
-    text1_->insert(QStringLiteral(" <BR>"));
-    text1_->setFocus();
+    cellEditor_->end(false);
+    cellEditor_->insert(QStringLiteral(" <BR>"));
+    cellEditor_->setFocus();
 }
 
 QLineEdit* TableBuilderWindow::focusedEdit() const
@@ -502,7 +470,7 @@ void TableBuilderWindow::undo()
 
 void TableBuilderWindow::copy()
 {
-    Services& services = form_.services();
+    Services& services = host().services();
     services.clearClipboard();
     if (QLineEdit* edit = focusedEdit())
         services.setClipboardText(edit->selectedText());
@@ -510,9 +478,9 @@ void TableBuilderWindow::copy()
 
 void TableBuilderWindow::cut()
 {
-    DocumentRegistry& registry = form_.registry();
+    DocumentRegistry& registry = host().registry();
     registry.setChanged(registry.activeDoc(), true);
-    Services& services = form_.services();
+    Services& services = host().services();
     services.clearClipboard();
     if (QLineEdit* edit = focusedEdit()) {
         services.setClipboardText(edit->selectedText());
@@ -524,31 +492,25 @@ void TableBuilderWindow::cut()
 void TableBuilderWindow::paste()
 {
     if (QLineEdit* edit = focusedEdit())
-        edit->insert(form_.services().clipboardText());
+        edit->insert(host().services().clipboardText());
 }
 
 void TableBuilderWindow::updateEditMenu()
 {
     // From the document in front and the clipboard, as the main Edit menu.
-    if (DocumentWindow* doc = form_.registry().documentInFront()) {
+    CommandSet& menu = commands();
+    if (DocumentWindow* doc = host().registry().documentInFront()) {
         const ScintillaTextControl* text = doc->textbox();
-        undo_->setEnabled(text->canUndo());
-        cut_->setEnabled(text->selLength() > 0);
-        copy_->setEnabled(text->selLength() > 0);
+        menu.setEnabled(Cmd::TableUndo, text->canUndo());
+        menu.setEnabled(Cmd::TableCut, text->selLength() > 0);
+        menu.setEnabled(Cmd::TableCopy, text->selLength() > 0);
     }
-    paste_->setEnabled(!form_.services().clipboardText().isEmpty());
-}
-
-bool TableBuilderWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && text1_)
-        text1_->setFocus();
-    return QMainWindow::event(event);
+    menu.setEnabled(Cmd::TablePaste, !host().services().clipboardText().isEmpty());
 }
 
 bool TableBuilderWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && watched == text1_) {
+    if (event->type() == QEvent::KeyPress && watched == cellEditor_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             nextCell();
@@ -558,9 +520,11 @@ bool TableBuilderWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ShortcutOverride) {
         // Left unaccepted, the key goes to the window's Cut, Copy and Paste.
         const auto* key = static_cast<QKeyEvent*>(event);
-        for (QAction* a : {cut_, copy_, paste_})
+        for (Cmd id : {Cmd::TableCut, Cmd::TableCopy, Cmd::TablePaste}) {
+            const QAction* a = commands().action(id);
             if (a->isEnabled() && QKeySequence(key->keyCombination()) == a->shortcut())
                 return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

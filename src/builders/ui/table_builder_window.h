@@ -6,8 +6,7 @@
 #pragma once
 
 #include "builders/table_grid.h"
-
-#include <QMainWindow>
+#include "builders/ui/builder_window.h"
 
 #include <functional>
 #include <vector>
@@ -22,14 +21,14 @@ class QTableView;
 
 namespace corvel {
 
-class MainWindow;
+class FeatureHost;
 class TableGridModel;
 
-class TableBuilderWindow : public QMainWindow {
+class TableBuilderWindow : public BuilderWindow {
     Q_OBJECT
 public:
     // Builds the window with a cleared grid; it deletes itself when closed.
-    explicit TableBuilderWindow(MainWindow& form);
+    explicit TableBuilderWindow(FeatureHost& host);
     ~TableBuilderWindow() override;
 
     // Loads the table found in `selection` (ReadSelectedTable).
@@ -52,14 +51,13 @@ public:
     void updateEditMenu();
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
     void changeGrid(const std::function<void()>& change);
-    void buildMenus();
+    void wireMenus();
     void layoutControls();
     // Column widths and the alignment lists over the columns.
     void layoutColumns();
@@ -79,25 +77,20 @@ private:
     QLineEdit* focusedEdit() const;
     QComboBox* alignList(int column);
 
-    MainWindow& form_;
     TableGrid grid_;
     TableGridModel* model_ = nullptr;
 
-    QTableView* thegrid_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QComboBox* collist_ = nullptr;
-    QComboBox* widthlist_ = nullptr;
-    QComboBox* borderlist_ = nullptr;
-    QComboBox* paddinglist_ = nullptr;
-    QComboBox* spacinglist_ = nullptr;
-    QCheckBox* centeredcheck_ = nullptr;
-    QWidget* frame_ = nullptr;
+    QTableView* gridView_ = nullptr;
+    QLineEdit* cellEditor_ = nullptr;
+    QComboBox* columnsList_ = nullptr;
+    QComboBox* widthList_ = nullptr;
+    QComboBox* borderList_ = nullptr;
+    QComboBox* paddingList_ = nullptr;
+    QComboBox* spacingList_ = nullptr;
+    QCheckBox* centeredCheck_ = nullptr;
+    QWidget* attributesFrame_ = nullptr;
     std::vector<QPushButton*> buttons_;
-    std::vector<QComboBox*> alignlists_;
-    QAction* undo_ = nullptr;
-    QAction* cut_ = nullptr;
-    QAction* copy_ = nullptr;
-    QAction* paste_ = nullptr;
+    std::vector<QComboBox*> alignLists_;
 
     bool loadingEditor_ = false; // the editor is being loaded from the cell
     bool showingGrid_ = false;   // the controls and the view are being set from the grid

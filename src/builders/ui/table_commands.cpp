@@ -1,6 +1,7 @@
 #include "builders/ui/table_commands.h"
 
-#include "app/ui/main_window.h"
+#include "app/ui/command_set.h"
+#include "app/ui/feature_host.h"
 #include "builders/ui/table_builder_window.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
@@ -8,10 +9,10 @@
 
 namespace corvel {
 
-TableCommands::TableCommands(MainWindow& form) : QObject(&form), form_(form)
+TableCommands::TableCommands(FeatureHost& host) : QObject(&host.window()), host_(host)
 {
     setObjectName(QStringLiteral("TableCommands"));
-    form_.wire(QStringLiteral("mnuTables"), [this] { openBuilder(); });
+    host_.commands().setHandler(Cmd::Tables, [this] { openBuilder(); });
 }
 
 TableCommands::~TableCommands()
@@ -28,8 +29,8 @@ TableBuilderWindow* TableCommands::builder() const
 void TableCommands::openBuilder()
 {
     if (!builder_) {
-        builder_ = new TableBuilderWindow(form_);
-        builder_->readSelectedTable(form_.registry().active().textbox()->selText());
+        builder_ = new TableBuilderWindow(host_);
+        builder_->readSelectedTable(host_.registry().active().textbox()->selText());
     }
     builder_->showNormal();
     builder_->raise();

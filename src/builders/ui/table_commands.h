@@ -6,14 +6,14 @@
 
 namespace corvel {
 
-class MainWindow;
+class FeatureHost;
 class TableBuilderWindow;
 
 class TableCommands : public QObject {
     Q_OBJECT
 public:
     // Wires the commands to the form's menu items and buttons.
-    explicit TableCommands(MainWindow& form);
+    explicit TableCommands(FeatureHost& host);
     ~TableCommands() override;
 
     // Insert > Tables: opens the Table Builder on the active document's
@@ -23,7 +23,7 @@ public:
     TableBuilderWindow* builder() const;
 
 private:
-    MainWindow& form_;
+    FeatureHost& host_;
     QPointer<TableBuilderWindow> builder_;
 };
 

@@ -1,6 +1,9 @@
 #include "dialogs/ui/element_commands.h"
 
-#include "app/ui/main_window.h"
+#include "app/program_values.h"
+#include "app/remembered_folders.h"
+#include "app/ui/command_set.h"
+#include "app/ui/feature_host.h"
 #include "dialogs/ui/anchor_dialog.h"
 #include "dialogs/ui/background_dialog.h"
 #include "dialogs/ui/bullet_dialog.h"
@@ -21,26 +24,26 @@
 
 namespace corvel {
 
-ElementCommands::ElementCommands(MainWindow& form) : QObject(&form), form_(form)
+ElementCommands::ElementCommands(FeatureHost& host) : QObject(&host.window()), host_(host)
 {
-    const std::pair<const char*, void (ElementCommands::*)()> items[] = {
-        {"mnuHeader", &ElementCommands::headings},
-        {"mnuHeading2", &ElementCommands::headings},
-        {"mnuHorizontal", &ElementCommands::horizontalRule},
-        {"mnuGraphic", &ElementCommands::graphic},
-        {"mnuBullet", &ElementCommands::bullet},
-        {"mnuLink", &ElementCommands::hypertextLink},
-        {"mnuAnchor", &ElementCommands::anchor},
-        {"mnuEmail", &ElementCommands::email},
-        {"mnuSignature", &ElementCommands::signature},
-        {"mnuCopyright", &ElementCommands::copyright},
-        {"mnuFont", &ElementCommands::fontSize},
-        {"mnuFontColor", &ElementCommands::fontColor},
-        {"mnuSpecial", &ElementCommands::specialCharacters},
-        {"mnuBackground", &ElementCommands::background},
+    const std::pair<Cmd, void (ElementCommands::*)()> items[] = {
+        {Cmd::Heading, &ElementCommands::headings},
+        {Cmd::HeadingFormat, &ElementCommands::headings},
+        {Cmd::HorizontalRule, &ElementCommands::horizontalRule},
+        {Cmd::Graphic, &ElementCommands::graphic},
+        {Cmd::Bullet, &ElementCommands::bullet},
+        {Cmd::HypertextLink, &ElementCommands::hypertextLink},
+        {Cmd::Anchor, &ElementCommands::anchor},
+        {Cmd::EmailLink, &ElementCommands::email},
+        {Cmd::Signature, &ElementCommands::signature},
+        {Cmd::Copyright, &ElementCommands::copyright},
+        {Cmd::FontSize, &ElementCommands::fontSize},
+        {Cmd::FontColor, &ElementCommands::fontColor},
+        {Cmd::SpecialCharacters, &ElementCommands::specialCharacters},
+        {Cmd::Background, &ElementCommands::background},
     };
-    for (const auto& [name, command] : items)
-        form_.wire(QString::fromLatin1(name), [this, command = command] { (this->*command)(); });
+    for (const auto& [id, command] : items)
+        host_.commands().setHandler(id, [this, command = command] { (this->*command)(); });
 }
 
 GraphicDialog* ElementCommands::graphicDialog() const { return graphicDialog_; }
@@ -51,7 +54,7 @@ SpecialCharactersWindow* ElementCommands::specialCharactersWindow() const { retu
 
 DocumentRegistry& ElementCommands::registry()
 {
-    return form_.registry();
+    return host_.registry();
 }
 
 void ElementCommands::insert(DocumentWindow& doc, const QString& markup, bool markChanged)
@@ -67,7 +70,7 @@ void ElementCommands::insert(DocumentWindow& doc, const QString& markup, bool ma
 void ElementCommands::headings()
 {
     DocumentWindow& doc = registry().active();
-    HeadingDialog dialog(&form_, doc.textbox()->selText());
+    HeadingDialog dialog(&host_.window(), doc.textbox()->selText());
     // A blank heading inserts nothing and leaves the flag alone.
     if (dialog.exec() == QDialog::Accepted && !dialog.markup().isEmpty())
         insert(doc, dialog.markup(), true);
@@ -76,7 +79,7 @@ void ElementCommands::headings()
 void ElementCommands::horizontalRule()
 {
     DocumentWindow& doc = registry().active();
-    RuleDialog dialog(&form_, form_.services());
+    RuleDialog dialog(&host_.window(), host_.services());
     if (dialog.exec() == QDialog::Accepted)
         insert(doc, dialog.markup(), true);
 }
@@ -87,7 +90,7 @@ void ElementCommands::graphic()
 {
     DocumentWindow& doc = registry().active();
     if (!graphicDialog_)
-        graphicDialog_ = new GraphicDialog(&form_, form_.services(), form_.folders().lastImageDir);
+        graphicDialog_ = new GraphicDialog(&host_.window(), host_.services(), host_.folders().lastImageDir);
     if (graphicDialog_->exec() == QDialog::Accepted) {
         insert(doc, graphicDialog_->markup(), true);
     } else {
@@ -99,7 +102,7 @@ void ElementCommands::bullet()
 {
     DocumentWindow& doc = registry().active();
     if (!bulletDialog_)
-        bulletDialog_ = new BulletDialog(&form_);
+        bulletDialog_ = new BulletDialog(&host_.window());
     bulletDialog_->prepare(doc.textbox()->selText());
     if (bulletDialog_->exec() == QDialog::Accepted)
         insert(doc, bulletDialog_->markup(), false);
@@ -110,7 +113,7 @@ void ElementCommands::bullet()
 void ElementCommands::hypertextLink()
 {
     DocumentWindow& doc = registry().active();
-    LinkDialog dialog(&form_, form_.services(), form_.folders().lastLinkDir, form_.values().exampleWebAddress,
+    LinkDialog dialog(&host_.window(), host_.services(), host_.folders().lastLinkDir, host_.values().exampleWebAddress,
                      doc.textbox()->selText());
     if (dialog.exec() == QDialog::Accepted)
         insert(doc, dialog.markup(), true);
@@ -118,7 +121,7 @@ void ElementCommands::hypertextLink()
 
 void ElementCommands::anchor()
 {
-    AnchorDialog dialog(&form_);
+    AnchorDialog dialog(&host_.window());
     if (dialog.exec() == QDialog::Accepted)
         insert(registry().active(), dialog.markup(), true);
 }
@@ -126,7 +129,7 @@ void ElementCommands::anchor()
 void ElementCommands::email()
 {
     DocumentWindow& doc = registry().active();
-    EmailDialog dialog(&form_, form_.values().exampleEmail, doc.textbox()->selText());
+    EmailDialog dialog(&host_.window(), host_.values().exampleEmail, doc.textbox()->selText());
     const bool ok = dialog.exec() == QDialog::Accepted;
     // Close marks the document as changed too.
     insert(doc, ok ? dialog.markup() : QString(), true);
@@ -134,7 +137,7 @@ void ElementCommands::email()
 
 void ElementCommands::signature()
 {
-    SignatureDialog dialog(&form_, form_.values().exampleEmail, form_.values().signatureAddress);
+    SignatureDialog dialog(&host_.window(), host_.values().exampleEmail, host_.values().signatureAddress);
     const bool ok = dialog.exec() == QDialog::Accepted;
     // Close marks the document as changed too.
     insert(registry().active(), ok ? dialog.markup() : QString(), true);
@@ -143,7 +146,7 @@ void ElementCommands::signature()
 void ElementCommands::copyright()
 {
     DocumentWindow& doc = registry().active();
-    CopyrightDialog dialog(&form_, doc.textbox()->selText());
+    CopyrightDialog dialog(&host_.window(), doc.textbox()->selText());
     if (dialog.exec() == QDialog::Accepted)
         insert(doc, dialog.markup(), true);
 }
@@ -153,10 +156,10 @@ void ElementCommands::copyright()
 void ElementCommands::fontSize()
 {
     DocumentWindow* doc = registry().documentInFront();
-    if (!SelectionGate(form_.services(), doc ? doc->textbox() : nullptr))
+    if (!SelectionGate(host_.services(), doc ? doc->textbox() : nullptr))
         return;
     if (!fontSizeDialog_)
-        fontSizeDialog_ = new FontSizeDialog(&form_, form_.services());
+        fontSizeDialog_ = new FontSizeDialog(&host_.window(), host_.services());
     fontSizeDialog_->prepare(doc->textbox()->selText());
     if (fontSizeDialog_->exec() == QDialog::Accepted)
         insert(*doc, fontSizeDialog_->markup(), false);
@@ -165,7 +168,7 @@ void ElementCommands::fontSize()
 void ElementCommands::fontColor()
 {
     if (!fontColorWindow_)
-        fontColorWindow_ = new FontColorWindow(&form_, form_.services(), registry());
+        fontColorWindow_ = new FontColorWindow(&host_.window(), host_.services(), registry());
     fontColorWindow_->show();
     fontColorWindow_->raise();
     fontColorWindow_->activateWindow();
@@ -174,7 +177,7 @@ void ElementCommands::fontColor()
 void ElementCommands::specialCharacters()
 {
     if (!specialCharactersWindow_)
-        specialCharactersWindow_ = new SpecialCharactersWindow(&form_, registry());
+        specialCharactersWindow_ = new SpecialCharactersWindow(&host_.window(), registry());
     specialCharactersWindow_->show();
     specialCharactersWindow_->raise();
     specialCharactersWindow_->activateWindow();
@@ -185,7 +188,7 @@ void ElementCommands::specialCharacters()
 void ElementCommands::background()
 {
     DocumentWindow& doc = registry().active();
-    BackgroundDialog dialog(&form_, form_.services(), form_.folders().lastImageDir, *doc.textbox());
+    BackgroundDialog dialog(&host_.window(), host_.services(), host_.folders().lastImageDir, *doc.textbox());
     dialog.readDocument();
     dialog.exec();
 }

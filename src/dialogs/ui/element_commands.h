@@ -12,14 +12,14 @@ class DocumentRegistry;
 class FontColorWindow;
 class FontSizeDialog;
 class GraphicDialog;
-class MainWindow;
+class FeatureHost;
 class DocumentWindow;
 
 class ElementCommands : public QObject {
     Q_OBJECT
 public:
     // Wires the commands to the form's menu items and buttons.
-    explicit ElementCommands(MainWindow& form);
+    explicit ElementCommands(FeatureHost& host);
 
     // Insert and Format menu commands.
     void headings();
@@ -49,7 +49,7 @@ private:
     // empty) and, when asked, marks the document as changed.
     void insert(DocumentWindow& doc, const QString& markup, bool markChanged);
 
-    MainWindow& form_;
+    FeatureHost& host_;
     QPointer<GraphicDialog> graphicDialog_;
     QPointer<BulletDialog> bulletDialog_;
     QPointer<FontSizeDialog> fontSizeDialog_;

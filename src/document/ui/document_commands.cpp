@@ -1,6 +1,9 @@
 #include "document/ui/document_commands.h"
 
-#include "app/ui/main_window.h"
+#include "app/ui/command_set.h"
+#include "app/ui/feature_host.h"
+#include "app/program_values.h"
+#include "app/remembered_folders.h"
 #include "app/settings.h"
 #include "document/ui/document_io.h"
 #include "document/ui/document_registry.h"
@@ -43,33 +46,40 @@ struct DocumentCommands::WriteOutcome {
     QString error;
 };
 
-DocumentCommands::DocumentCommands(MainWindow& form)
-    : QObject(&form), form_(form), registry_(form.registry()), services_(form.services())
+DocumentCommands::DocumentCommands(FeatureHost& host)
+    : QObject(&host.window()), host_(host), registry_(host.registry()), services_(host.services())
 {
     registry_.onWindowCreated = [this](DocumentWindow& w) {
         w.closeGuard = [this](DocumentWindow& doc) { return confirmClose(doc); };
     };
-    form_.wire(QStringLiteral("mnuNew"), [this] { newDocument(); });
-    form_.wire(QStringLiteral("mnuOpen"), [this] { open(); });
-    form_.wire(QStringLiteral("mnuSave"), [this] { saveDocument(registry_.active()); });
-    form_.wire(QStringLiteral("mnuSaveas"), [this] { saveDocumentAs(registry_.active()); });
-    form_.wire(QStringLiteral("mnuCloseForm"), [this] { closeActive(); });
-    form_.wire(QStringLiteral("mnuExit"), [this] { exit(); });
-    form_.wire(QStringLiteral("mnuFonts"), [this] { fonts(); });
+    CommandSet& commands = host_.commands();
+    commands.setHandler(Cmd::New, [this] { newDocument(); });
+    commands.setHandler(Cmd::Open, [this] { open(); });
+    commands.setHandler(Cmd::Save, [this] { saveDocument(registry_.active()); });
+    commands.setHandler(Cmd::SaveAs, [this] { saveDocumentAs(registry_.active()); });
+    commands.setHandler(Cmd::Close, [this] { closeActive(); });
+    commands.setHandler(Cmd::Exit, [this] { exit(); });
+    commands.setHandler(Cmd::Fonts, [this] { fonts(); });
     for (int k = 0; k < kRecentFileCount; ++k)
-        form_.wire(QStringLiteral("mnuLastFile%1").arg(k), [this, k] { openRecent(k); });
-    form_.closeGuard = [this] { return closeAll(); };
+        commands.setHandler(NthCommand(Cmd::RecentFile0, k), [this, k] { openRecent(k); });
+    showRecentFiles();
+    host_.setCloseGuard([this] { return closeAll(); });
+}
+
+void DocumentCommands::enableDocumentItems()
+{
+    host_.commands().enable(Cmd::SaveAs);
+    host_.commands().enable(Cmd::Print);
 }
 
 // --- New ------------------------------------------------------------------------
 
 void DocumentCommands::newDocument()
 {
-    form_.enableItem(QStringLiteral("mnuSaveas"));
-    form_.enableItem(QStringLiteral("mnuPrint"));
+    enableDocumentItems();
     DocumentWindow& doc = registry_.newDocumentWindow(QStringLiteral("Untitled"));
     registry_.applyEditorFont(doc);
-    if (const std::optional<QString> title = TitleDialog::askTitle(&form_)) {
+    if (const std::optional<QString> title = TitleDialog::askTitle(&host_.window())) {
         ScintillaTextControl* text = doc.textbox();
         text->setText(PageSkeleton(*title));
         const int caret = SkeletonCaret(text->text());
@@ -77,7 +87,7 @@ void DocumentCommands::newDocument()
             text->setSelStart(caret);
         registry_.setChanged(doc.number(), SkeletonMarksChanged(text->text()));
     }
-    form_.showDocumentControls();
+    host_.showDocumentControls();
     doc.textbox()->setFocus();
 }
 
@@ -85,8 +95,7 @@ void DocumentCommands::newDocument()
 
 DocumentWindow& DocumentCommands::receivingWindow()
 {
-    form_.enableItem(QStringLiteral("mnuSaveas"));
-    form_.enableItem(QStringLiteral("mnuPrint"));
+    enableDocumentItems();
     DocumentWindow& doc = registry_.windowForLoading();
     registry_.applyEditorFont(doc);
     return doc;
@@ -95,7 +104,7 @@ DocumentWindow& DocumentCommands::receivingWindow()
 void DocumentCommands::open()
 {
     DocumentWindow& doc = receivingWindow();
-    const RememberedFolders& folders = form_.folders();
+    const RememberedFolders& folders = host_.folders();
     doc.dialogFolder = FirstNonEmpty(folders.lastDocFolder, folders.lastOpenFolder, doc.dialogFolder);
 
     // The dialog's name box starts with the pattern of HTML files; the
@@ -116,13 +125,13 @@ void DocumentCommands::openPath(const QString& path)
 
 void DocumentCommands::openChosen(DocumentWindow& doc, const QString& path)
 {
-    form_.folders().lastOpenFolder = FolderOfPath(path);
+    host_.folders().lastOpenFolder = FolderOfPath(path);
     if (!load(doc, path))
         return;
-    form_.enableItem(QStringLiteral("mnuSave"));
+    host_.commands().enable(Cmd::Save);
     doc.setWindowTitle(CaptionFor(path));
-    form_.showDocumentControls();
-    form_.folders().lastDocFolder = FolderOfPath(path);
+    host_.showDocumentControls();
+    host_.folders().lastDocFolder = FolderOfPath(path);
     putOnTopOfRecentFiles(path);
 }
 
@@ -144,15 +153,24 @@ bool DocumentCommands::load(DocumentWindow& doc, const QString& path)
 
 void DocumentCommands::putOnTopOfRecentFiles(const QString& path)
 {
-    QStringList recent = form_.recentFiles();
-    UpdateRecentFiles(recent, path);
-    form_.setRecentFiles(recent);
+    UpdateRecentFiles(host_.values().recentFiles, path);
+    showRecentFiles();
+}
+
+void DocumentCommands::showRecentFiles()
+{
+    const QStringList& files = host_.values().recentFiles;
+    for (int k = 0; k < kRecentFileCount; ++k) {
+        QString caption = files.value(k);
+        caption.replace(u'&', QStringLiteral("&&"));
+        host_.commands().action(NthCommand(Cmd::RecentFile0, k))->setText(caption);
+    }
 }
 
 void DocumentCommands::openRecent(int k)
 {
     DocumentWindow& doc = receivingWindow();
-    const QString path = form_.recentFiles().value(k);
+    const QString path = host_.values().recentFiles.value(k);
     doc.fileName = path;
     // A missing file gives an empty document that saves to that path; a file
     // that exists but cannot be read is not taken over, so a later Save
@@ -161,9 +179,9 @@ void DocumentCommands::openRecent(int k)
         doc.fileName.clear();
         return;
     }
-    form_.enableItem(QStringLiteral("mnuSave"));
+    host_.commands().enable(Cmd::Save);
     doc.setWindowTitle(CaptionFor(doc.fileName));
-    form_.showDocumentControls();
+    host_.showDocumentControls();
 }
 
 // --- Save -----------------------------------------------------------------------
@@ -201,7 +219,7 @@ DocumentCommands::SaveResult DocumentCommands::saveDocument(DocumentWindow& doc)
 
 DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(DocumentWindow& doc)
 {
-    const RememberedFolders& folders = form_.folders();
+    const RememberedFolders& folders = host_.folders();
     if (!doc.fileName.isEmpty())
         doc.dialogFolder = FolderOfPath(doc.fileName);
     else
@@ -242,11 +260,11 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(DocumentWindow& do
         services_.messageBox(path + QStringLiteral(" is not a valid file name.  Please enter correct file name."), MbOk);
         return SaveResult::Failed;
     }
-    form_.enableItem(QStringLiteral("mnuSave"));
+    host_.commands().enable(Cmd::Save);
     doc.setWindowTitle(CaptionFor(path));
     registry_.setChanged(doc.number(), false);
     doc.textbox()->setModified(false);
-    form_.folders().lastDocFolder = FolderOfPath(path);
+    host_.folders().lastDocFolder = FolderOfPath(path);
     putOnTopOfRecentFiles(path);
     return SaveResult::Saved;
 }
@@ -292,7 +310,7 @@ bool DocumentCommands::closeAll()
     for (DocumentWindow* doc : registry_.openWindows())
         if (!doc->close())
             return false;
-    WriteRecentFileSettings(services_, form_.recentFiles());
+    WriteRecentFileSettings(services_, host_.values().recentFiles);
     return true;
 }
 
@@ -308,14 +326,14 @@ void DocumentCommands::exit()
         if (answer == IdYes && saveDocument(*doc) != SaveResult::Saved)
             return;
     }
-    form_.endProgram();
+    host_.endProgram();
 }
 
 // --- Fonts ----------------------------------------------------------------------
 
 void DocumentCommands::fonts()
 {
-    ProgramValues& v = form_.values();
+    ProgramValues& v = host_.values();
     const std::optional<FontChoice> chosen =
         services_.chooseFont({v.editorFontName, v.editorFontSize, v.editorFontBold != 0});
     if (!chosen)

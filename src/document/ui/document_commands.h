@@ -7,15 +7,15 @@
 namespace corvel {
 
 class DocumentRegistry;
-class MainWindow;
+class FeatureHost;
 class DocumentWindow;
 class Services;
 
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
-    // Wires the commands to the form's menu items.
-    explicit DocumentCommands(MainWindow& form);
+    // Gives the File commands and Fonts their handlers on `host`.
+    explicit DocumentCommands(FeatureHost& host);
 
     void newDocument();
     void open();
@@ -47,6 +47,10 @@ private:
     // Reads `path` into `doc`; on failure says why and gives false.
     bool load(DocumentWindow& doc, const QString& path);
     void putOnTopOfRecentFiles(const QString& path);
+    // The recent-file list of the program values as the File menu's items.
+    void showRecentFiles();
+    // Save As and Print become available (New, Open, a recent file).
+    void enableDocumentItems();
     // Writes `doc` to `path`; offers UTF-8 when the file's encoding cannot
     // hold a character. Shows nothing for other failures.
     struct WriteOutcome;
@@ -59,7 +63,7 @@ private:
     // "Do you want to save changes to document" for `doc`: Yes, No or Cancel.
     int askToSave(const DocumentWindow& doc);
 
-    MainWindow& form_;
+    FeatureHost& host_;
     DocumentRegistry& registry_;
     Services& services_;
 };

@@ -1,6 +1,6 @@
 #include "document/ui/scintilla_text_control.h"
 
-#include "app/menu_table.h"
+#include "app/command_table.h"
 #include "text/line_breaks.h"
 
 #include <Qsci/qscicommand.h>
@@ -82,7 +82,7 @@ ScintillaTextControl::ScintillaTextControl(QWidget* parent)
     SendScintilla(Sci::SCI_SETMODEVENTMASK,
                   static_cast<unsigned long>(Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE));
 
-    dropKeyBindings(MainMenuShortcuts());
+    dropKeyBindings(MainWindowShortcuts());
 }
 
 // --- positions ---------------------------------------------------------------

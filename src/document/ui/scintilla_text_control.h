@@ -73,7 +73,7 @@ public:
 
     // Clears each Scintilla key binding (primary or alternate) equal to one of
     // these QKeySequence texts (portable text), so the key reaches the
-    // window's shortcuts. The constructor drops MainMenuShortcuts().
+    // window's shortcuts. The constructor drops MainWindowShortcuts().
     void dropKeyBindings(const QStringList& shortcuts);
 
 private:

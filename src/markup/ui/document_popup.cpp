@@ -10,18 +10,9 @@
 
 namespace corvel {
 
-DocumentPopup::DocumentPopup(QWidget& owner, QMdiArea& workspace, std::function<bool()> enabled,
-                             std::vector<Item> items)
-    : QObject(&owner), menu_(new QMenu(&owner)), enabled_(std::move(enabled))
+DocumentPopup::DocumentPopup(QMenu& menu, QMdiArea& workspace, std::function<bool()> enabled)
+    : QObject(&menu), menu_(&menu), enabled_(std::move(enabled))
 {
-    menu_->setObjectName(QStringLiteral("mnupopup"));
-    for (Item& item : items) {
-        QAction* a = menu_->addAction(QString::fromLatin1(item.caption));
-        a->setObjectName(QString::fromLatin1(item.name));
-        connect(a, &QAction::triggered, this, [command = std::move(item.command)] { command(); });
-        if (item.separatorAfter)
-            menu_->addSeparator();
-    }
     // Every document window is activated when it is made, so each one's text
     // is watched before the user can click it.
     connect(&workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) { watch(w); });

@@ -7,7 +7,6 @@
 #include <QObject>
 
 #include <functional>
-#include <vector>
 
 class QMenu;
 class QMdiArea;
@@ -17,16 +16,9 @@ namespace corvel {
 class DocumentPopup : public QObject {
     Q_OBJECT
 public:
-    struct Item {
-        const char* name;    // object name of the item's action
-        const char* caption;
-        std::function<void()> command;
-        bool separatorAfter;
-    };
-
-    // `enabled` is asked at every right click. The items' actions are
-    // children of the menu, so their names do not meet the menu bar's.
-    DocumentPopup(QWidget& owner, QMdiArea& workspace, std::function<bool()> enabled, std::vector<Item> items);
+    // Opens `menu` over the documents of `workspace`; `enabled` is asked at
+    // every right click.
+    DocumentPopup(QMenu& menu, QMdiArea& workspace, std::function<bool()> enabled);
 
     QMenu* menu() const { return menu_; }
 

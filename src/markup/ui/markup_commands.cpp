@@ -1,7 +1,9 @@
 #include "markup/ui/markup_commands.h"
 
-#include "app/ui/main_window.h"
-#include "app/ui/strips.h"
+#include "app/program_values.h"
+#include "app/ui/command_set.h"
+#include "app/ui/feature_host.h"
+#include "builders/ui/line_edit_text.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
@@ -27,51 +29,27 @@ namespace corvel {
 
 namespace {
 
-// A line edit of a child window that is no document (the frame builder's
-// layout window), seen as a text control so Undo, Cut, Copy and Paste treat
-// it as they treat a document.
-class LineEditText : public TextControl {
-public:
-    explicit LineEditText(QLineEdit& edit) : edit_(edit) {}
-    QString text() const override { return edit_.text(); }
-    void setText(const QString& text) override { edit_.setText(text); }
-    int length() const override { return int(edit_.text().size()); }
-    int selStart() const override
-    {
-        return edit_.hasSelectedText() ? edit_.selectionStart() : edit_.cursorPosition();
-    }
-    void setSelStart(int pos) override { edit_.setCursorPosition(pos); }
-    int selLength() const override { return edit_.selectionLength(); }
-    void setSelLength(int len) override { edit_.setSelection(selStart(), len); }
-    QString selText() const override { return edit_.selectedText(); }
-    void setSelText(const QString& text) override { edit_.insert(text); }
-    bool canUndo() const override { return edit_.isUndoAvailable(); }
-    void undo() override { edit_.undo(); }
-    bool canRedo() const override { return edit_.isRedoAvailable(); }
-    void redo() override { edit_.redo(); }
-
-private:
-    QLineEdit& edit_;
-};
-
-const WrapCommand& WrapRow(const char* item)
+const WrapCommand& WrapRow(Cmd id)
 {
     for (const WrapCommand& row : WrapCommands())
-        if (qstrcmp(row.item, item) == 0)
+        if (row.id == id)
             return row;
     Q_UNREACHABLE();
 }
 
 } // namespace
 
-MarkupCommands::MarkupCommands(MainWindow& form) : QObject(&form), form_(form)
+MarkupCommands::MarkupCommands(FeatureHost& host) : QObject(&host.window()), host_(host)
 {
     wireCommands();
+    CommandSet& commands = host_.commands();
 
-    quickFormat_ = new QuickFormatBar(*form_.toolbarStrip(), [this](int i) { quickFormat(i); });
+    quickFormat_ = new QuickFormatBar(host_.toolbarStrip(), commands);
+    for (int i = 0; i < kQuickFormatButtons; ++i)
+        commands.setHandler(NthCommand(Cmd::QuickFormat0, i), [this, i] { quickFormat(i); });
     // The buttons come with the Edit, Insert and Format menus, when the first
     // document is made, and stay for the rest of the run.
-    QAction* editMenu = form_.menu(QStringLiteral("mnuEdit"))->menuAction();
+    QAction* editMenu = commands.action(Cmd::EditMenu);
     auto followEditMenu = [this, editMenu] {
         if (editMenu->isEnabled())
             quickFormat_->showButtons();
@@ -79,72 +57,73 @@ MarkupCommands::MarkupCommands(MainWindow& form) : QObject(&form), form_(form)
     connect(editMenu, &QAction::changed, this, followEditMenu);
     followEditMenu();
 
-    QMenu* edit = form_.menu(QStringLiteral("mnuEdit"));
-    connect(edit, &QMenu::aboutToShow, this, &MarkupCommands::updateEditMenu);
-    connect(edit, &QMenu::aboutToHide, this, &MarkupCommands::restoreEditMenu);
+    connect(&commands, &CommandSet::menuAboutToShow, this, [this](Cmd menu) {
+        if (menu == Cmd::EditMenu)
+            updateEditMenu();
+    });
+    connect(&commands, &CommandSet::menuAboutToHide, this, [this](Cmd menu) {
+        if (menu == Cmd::EditMenu)
+            restoreEditMenu();
+    });
 
-    const auto wrap = [this](const char* item) {
-        return [this, &row = WrapRow(item)] { WrapSelection(form_.services(), documentText(), row); };
+    // The pop-up menu's items do what their namesakes of the menu bar do.
+    QMenu* popup = commands.addPopup(QStringLiteral("mnupopup"), DocumentPopupLayout());
+    const std::pair<Cmd, Cmd> popupItems[] = {
+        {Cmd::PopupCut, Cmd::Cut},         {Cmd::PopupCopy, Cmd::Copy},         {Cmd::PopupPaste, Cmd::Paste},
+        {Cmd::PopupBold, Cmd::Bold},       {Cmd::PopupItalic, Cmd::Italic},     {Cmd::PopupBreak, Cmd::LineBreak},
+        {Cmd::PopupCenter, Cmd::Centered}, {Cmd::PopupUseRepeater, Cmd::UseRepeater},
     };
-    popup_ = new DocumentPopup(form_, *form_.workspace(), [this] { return form_.values().popupEnabled == 1; },
-                               {
-                                   {"popcut", "Cut", [this] { cut(); }, false},
-                                   {"popcopy", "Copy", [this] { copy(); }, false},
-                                   {"poppaste", "Paste", [this] { paste(); }, true},
-                                   {"popbold", "Bold", wrap("mnuBold"), false},
-                                   {"popitalic", "Italic", wrap("mnuItalic"), true},
-                                   {"popbreak", "Break <BR>", [this] { lineBreak(); }, false},
-                                   {"poppara", "Paragraph <P>", [this] { paragraph(); }, true},
-                                   {"popcenter", "Center", wrap("mnuCentered"), true},
-                                   {"mnuTemp", "Use Repeater", [this] { useRepeater(); }, false},
-                               });
+    for (const auto& [item, namesake] : popupItems)
+        commands.setHandler(item, [&commands, namesake = namesake] { commands.run(namesake); });
+    // Its own paragraph command: the paragraph snippet, as Insert > Paragraph.
+    commands.setHandler(Cmd::PopupParagraph, [this] { paragraph(); });
+    popup_ = new DocumentPopup(*popup, host_.workspace(), [this] { return host_.values().popupEnabled == 1; });
 }
 
 void MarkupCommands::wireCommands()
 {
-    Services& services = form_.services();
-    const auto name = [](const char* item) { return QString::fromLatin1(item); };
+    Services& services = host_.services();
+    CommandSet& commands = host_.commands();
 
     for (const WrapCommand& row : WrapCommands())
-        form_.wire(name(row.item), [this, &services, &row] { WrapSelection(services, documentText(), row); });
+        commands.setHandler(row.id, [this, &services, &row] { WrapSelection(services, documentText(), row); });
     for (const ListCommand& row : ListCommands())
-        form_.wire(name(row.item), [this, &services, &row] { RunListCommand(services, documentText(), row); });
+        commands.setHandler(row.id, [this, &services, &row] { RunListCommand(services, documentText(), row); });
 
-    form_.wire(QStringLiteral("mnuBreak"), [this] { lineBreak(); });
-    form_.wire(QStringLiteral("mnuParagraph2"), [this] { paragraph(); });
-    form_.wire(QStringLiteral("mnuReturn"), [this] { insertSnippet(kReturnToTopLink); });
-    form_.wire(QStringLiteral("mnuDate2"), [this] {
+    commands.setHandler(Cmd::LineBreak, [this] { lineBreak(); });
+    commands.setHandler(Cmd::ParagraphInsert, [this] { paragraph(); });
+    commands.setHandler(Cmd::ReturnToTop, [this] { insertSnippet(kReturnToTopLink); });
+    commands.setHandler(Cmd::DayMonthYear, [this] {
         insertSnippet(DayMonthYearText(QDate::currentDate(), QLocale::system()));
     });
-    form_.wire(QStringLiteral("mnuDate"), [this] {
+    commands.setHandler(Cmd::MediumDate, [this] {
         insertSnippet(MediumDateText(QDate::currentDate(), QLocale::system()));
     });
-    form_.wire(QStringLiteral("mnuCorvel"), [this, &services] {
-        insertSnippet(CreditLinkText(form_.values().homePage));
+    commands.setHandler(Cmd::CreditLink, [this, &services] {
+        insertSnippet(CreditLinkText(host_.values().homePage));
         // Thanks even when no document took the link.
         services.messageBox(kThankYouText, MbIconExclamation, kThankYouTitle);
     });
     for (int i = 0; i < kModifiedCapsSizes; ++i)
-        form_.wire(QStringLiteral("mnuModCapSub%1").arg(i),
-                   [this, &services, i] { ModifiedCaps(services, documentText(), i); });
+        commands.setHandler(NthCommand(Cmd::ModifiedCaps0, i),
+                            [this, &services, i] { ModifiedCaps(services, documentText(), i); });
 
-    form_.wire(QStringLiteral("mnuRemove"), [this] { removeTags(); });
-    form_.wire(QStringLiteral("mnuRemove2"), [this] { removeTags(); });
-    form_.wire(QStringLiteral("mnuSetTemplate"),
-               [this, &services] { SetRepeater(services, documentText(), repeater_); });
-    form_.wire(QStringLiteral("mnuUsetemplate"), [this] { useRepeater(); });
+    commands.setHandler(Cmd::RemoveTags, [this] { removeTags(); });
+    commands.setHandler(Cmd::RemoveTagsEdit, [this] { removeTags(); });
+    commands.setHandler(Cmd::SetRepeater, [this, &services] { SetRepeater(services, documentText(), repeater_); });
+    commands.setHandler(Cmd::UseRepeater, [this] { useRepeater(); });
 
-    form_.wire(QStringLiteral("mnuUndo"), [this] { undo(); });
-    form_.wire(QStringLiteral("mnuRedo"), [this] { redo(); });
-    form_.wire(QStringLiteral("mnuCut"), [this] { cut(); });
-    form_.wire(QStringLiteral("mnuCopy"), [this] { copy(); });
-    form_.wire(QStringLiteral("mnuPaste"), [this] { paste(); });
-    form_.wire(QStringLiteral("mnuSelectAll"), [this] { selectAll(); });
+    commands.setHandler(Cmd::Undo, [this] { undo(); });
+    commands.setHandler(Cmd::Redo, [this] { redo(); });
+    commands.setHandler(Cmd::Cut, [this] { cut(); });
+    commands.setHandler(Cmd::Copy, [this] { copy(); });
+    commands.setHandler(Cmd::Paste, [this] { paste(); });
+    commands.setHandler(Cmd::SelectAll, [this] { selectAll(); });
 }
 
 TextControl* MarkupCommands::documentText() const
 {
-    DocumentWindow* doc = form_.registry().documentInFront();
+    DocumentWindow* doc = host_.registry().documentInFront();
     return doc ? doc->textbox() : nullptr;
 }
 
@@ -152,7 +131,7 @@ TextControl* MarkupCommands::editTarget()
 {
     if (TextControl* text = documentText())
         return text;
-    QMdiSubWindow* front = form_.workspace()->currentSubWindow();
+    QMdiSubWindow* front = host_.workspace().currentSubWindow();
     QWidget* focus = front ? front->focusWidget() : nullptr;
     if (auto* text = dynamic_cast<TextControl*>(focus))
         return text;
@@ -182,9 +161,9 @@ void MarkupCommands::paragraph()
 
 void MarkupCommands::removeTags()
 {
-    DocumentWindow* doc = form_.registry().documentInFront();
-    if (RemoveTags(form_.services(), doc ? doc->textbox() : nullptr) == RemoveTagsOutcome::Replaced)
-        form_.registry().setChanged(doc->number(), true);
+    DocumentWindow* doc = host_.registry().documentInFront();
+    if (RemoveTags(host_.services(), doc ? doc->textbox() : nullptr) == RemoveTagsOutcome::Replaced)
+        host_.registry().setChanged(doc->number(), true);
 }
 
 void MarkupCommands::useRepeater()
@@ -195,7 +174,7 @@ void MarkupCommands::useRepeater()
 
 void MarkupCommands::quickFormat(int index)
 {
-    DocumentWindow* doc = form_.registry().documentInFront();
+    DocumentWindow* doc = host_.registry().documentInFront();
     if (!doc)
         return;
     QuickFormat(*doc->textbox(), index);
@@ -219,39 +198,40 @@ void MarkupCommands::redo()
 void MarkupCommands::cut()
 {
     // The active document counts as changed even when nothing was selected.
-    DocumentRegistry& registry = form_.registry();
+    DocumentRegistry& registry = host_.registry();
     if (registry.window(registry.activeDoc()))
         registry.setChanged(registry.activeDoc(), true);
     if (TextControl* text = editTarget())
-        CutText(form_.services(), *text);
+        CutText(host_.services(), *text);
 }
 
 void MarkupCommands::copy()
 {
     if (TextControl* text = editTarget())
-        CopyText(form_.services(), *text);
+        CopyText(host_.services(), *text);
 }
 
 void MarkupCommands::paste()
 {
     if (TextControl* text = editTarget())
-        PasteText(form_.services(), *text);
+        PasteText(host_.services(), *text);
 }
 
 void MarkupCommands::selectAll()
 {
-    SelectAllText(*form_.registry().active().textbox());
+    SelectAllText(*host_.registry().active().textbox());
 }
 
 void MarkupCommands::updateEditMenu()
 {
+    CommandSet& commands = host_.commands();
     const TextControl* text = documentText();
-    form_.action(QStringLiteral("mnuUndo"))->setEnabled(!text || text->canUndo());
-    form_.action(QStringLiteral("mnuRedo"))->setEnabled(text && text->canRedo());
+    commands.setEnabled(Cmd::Undo, !text || text->canUndo());
+    commands.setEnabled(Cmd::Redo, text && text->canRedo());
     const bool selection = text && text->selLength() > 0;
-    form_.action(QStringLiteral("mnuCut"))->setEnabled(selection);
-    form_.action(QStringLiteral("mnuCopy"))->setEnabled(selection);
-    form_.action(QStringLiteral("mnuPaste"))->setEnabled(!form_.services().clipboardText().isEmpty());
+    commands.setEnabled(Cmd::Cut, selection);
+    commands.setEnabled(Cmd::Copy, selection);
+    commands.setEnabled(Cmd::Paste, !host_.services().clipboardText().isEmpty());
 }
 
 // The states above describe the moment the menu opens. Their shortcuts must
@@ -260,8 +240,8 @@ void MarkupCommands::updateEditMenu()
 // or an empty clipboard on its own.
 void MarkupCommands::restoreEditMenu()
 {
-    for (const char* item : {"mnuUndo", "mnuRedo", "mnuCut", "mnuCopy", "mnuPaste"})
-        form_.enableItem(QString::fromLatin1(item));
+    for (Cmd item : {Cmd::Undo, Cmd::Redo, Cmd::Cut, Cmd::Copy, Cmd::Paste})
+        host_.commands().enable(item);
 }
 
 } // namespace corvel

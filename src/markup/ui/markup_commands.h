@@ -12,16 +12,16 @@ class QMenu;
 namespace corvel {
 
 class DocumentPopup;
-class MainWindow;
+class FeatureHost;
 class QuickFormatBar;
 class TextControl;
 
 class MarkupCommands : public QObject {
     Q_OBJECT
 public:
-    // Wires the commands to the form's menu items and buttons, and makes the
+    // Gives the markup commands their handlers on `host`, and makes the
     // quick-format buttons and the document pop-up menu.
-    explicit MarkupCommands(MainWindow& form);
+    explicit MarkupCommands(FeatureHost& host);
 
     // The Repeater pair in force, for the whole run and every document.
     const RepeaterPair& repeater() const { return repeater_; }
@@ -54,7 +54,7 @@ private:
     void updateEditMenu();
     void restoreEditMenu();
 
-    MainWindow& form_;
+    FeatureHost& host_;
     RepeaterPair repeater_;
     QuickFormatBar* quickFormat_ = nullptr;
     DocumentPopup* popup_ = nullptr;

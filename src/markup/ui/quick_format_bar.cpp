@@ -1,6 +1,7 @@
 #include "markup/ui/quick_format_bar.h"
 
-#include "markup/quick_format.h"
+#include "app/command_table.h"
+#include "app/ui/command_set.h"
 #include "platform/ui/twips.h"
 
 #include <QLineEdit>
@@ -13,15 +14,14 @@ namespace {
 constexpr double kUtilityTopTwips = 600;
 } // namespace
 
-QuickFormatBar::QuickFormatBar(QWidget& strip, std::function<void(int)> clicked)
+QuickFormatBar::QuickFormatBar(QWidget& strip, CommandSet& commands)
     : QObject(&strip), utility_(new QLineEdit(&strip))
 {
-    double left = kFirstLeftTwips;
-    const std::vector<QuickFormatButton>& rows = QuickFormatButtons();
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const QuickFormatButton& row = rows[size_t(i)];
-        auto* b = new QPushButton(row.caption, &strip);
-        b->setObjectName(QStringLiteral("Thebutton2%1").arg(i));
+    double left = QuickFormatFirstLeftTwips();
+    for (const ToolbarButtonRow& row : QuickFormatLayout()) {
+        const CommandRow& command = Command(row.id);
+        auto* b = new QPushButton(command.captionText(), &strip);
+        b->setObjectName(command.objectName());
         if (row.italic) {
             QFont f = b->font();
             f.setItalic(true);
@@ -32,9 +32,9 @@ QuickFormatBar::QuickFormatBar(QWidget& strip, std::function<void(int)> clicked)
         const int x = TwipsToPixelsX(left);
         b->setGeometry(x, TwipsToPixelsY(kTopTwips), TwipsToPixelsX(left + row.widthTwips) - x,
                        TwipsToPixelsY(kHeightTwips));
-        b->setToolTip(row.tip);
+        b->setToolTip(command.tooltipText());
         b->hide();
-        connect(b, &QPushButton::clicked, this, [clicked, i] { clicked(i); });
+        connect(b, &QPushButton::clicked, this, [&commands, id = row.id] { commands.run(id); });
         buttons_ << b;
         left += row.widthTwips;
     }

@@ -1,11 +1,10 @@
-// The ten quick-format buttons `Thebutton2` 0 to 9 in the toolbar strip, and
-// the spare text box `Utility` below the strip's visible height that takes
-// the keyboard focus for a moment so the document receives it anew.
+// The ten quick-format buttons `Thebutton2` 0 to 9 in the toolbar strip, made
+// from the quick-format row of the toolbar table, and the spare text box
+// `Utility` below the strip's visible height that takes the keyboard focus
+// for a moment so the document receives it anew.
 #pragma once
 
 #include <QObject>
-
-#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -13,18 +12,16 @@ class QWidget;
 
 namespace corvel {
 
+class CommandSet;
+
 class QuickFormatBar : public QObject {
     Q_OBJECT
 public:
-    // Twips from the strip's left edge to button 0: the toolbar buttons 0 to
-    // 14 (360 twips each, from 60 twips) and a gap of 120 twips.
-    static constexpr double kFirstLeftTwips = 60 + 15 * 360 + 120;
     static constexpr double kTopTwips = 45;
     static constexpr double kHeightTwips = 315;
 
-    // Makes the buttons, hidden, in `strip`; a click on button i calls
-    // `clicked(i)`.
-    QuickFormatBar(QWidget& strip, std::function<void(int)> clicked);
+    // Makes the buttons, hidden, in `strip`; a click runs the button's command.
+    QuickFormatBar(QWidget& strip, CommandSet& commands);
 
     QPushButton* button(int index) const;
     QLineEdit* utility() const { return utility_; }

@@ -1,6 +1,6 @@
 #include "markup/ui/replace_window.h"
 
-#include "app/ui/main_window.h"
+#include "app/ui/feature_host.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
@@ -11,8 +11,8 @@
 
 namespace corvel {
 
-ReplaceWindow::ReplaceWindow(MainWindow& form, SearchTexts& texts)
-    : SearchWindowBase(form, texts, QStringLiteral("Replaceform"), QStringLiteral("Text Replace"), 5895, 1935)
+ReplaceWindow::ReplaceWindow(FeatureHost& host, SearchTexts& texts)
+    : SearchWindowBase(host, texts, QStringLiteral("Replaceform"), QStringLiteral("Text Replace"), 5895, 1935)
 {
     addLabel(QStringLiteral("Label1"), QStringLiteral("Replace What:"), 120, 180, 1440, 255);
     replaceWhat_ = addTextBox(QStringLiteral("Replacebox0"), 1620, 135, 2760, 315);
@@ -43,7 +43,7 @@ void ReplaceWindow::run(FindMode mode)
 {
     clearStatus();
     if (IsBlankSearchText(replaceWhat_->text()) || IsBlankSearchText(replaceWith_->text())) {
-        form_.services().messageBox(kSpecifyBothMessage, MbOk);
+        host_.services().messageBox(kSpecifyBothMessage, MbOk);
         return;
     }
     texts_.searchText = replaceWhat_->text();
@@ -55,7 +55,7 @@ void ReplaceWindow::run(FindMode mode)
     }
     const FindInDocumentResult result = FindInDocument(searchDocument(*doc), mode, texts_, caseSensitivity());
     if (result.replaced)
-        form_.registry().setChanged(doc->number(), true);
+        host_.registry().setChanged(doc->number(), true);
     if (result.search == SearchOutcome::NotFound)
         reportNotFound();
 }

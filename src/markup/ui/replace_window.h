@@ -12,7 +12,7 @@ class ReplaceWindow : public SearchWindowBase {
     Q_OBJECT
 public:
     // Opens the window: "Replace What:" gets the document's selected text.
-    ReplaceWindow(MainWindow& form, SearchTexts& texts);
+    ReplaceWindow(FeatureHost& host, SearchTexts& texts);
 
     // "&Start/Next" (mode 0) and "&Replace" (mode 2).
     void startNext() { run(FindMode::Find); }

@@ -1,15 +1,16 @@
 #include "markup/ui/search_commands.h"
 
-#include "app/ui/main_window.h"
+#include "app/ui/command_set.h"
+#include "app/ui/feature_host.h"
 #include "markup/ui/replace_window.h"
 #include "markup/ui/search_window.h"
 
 namespace corvel {
 
-SearchCommands::SearchCommands(MainWindow& form) : QObject(&form), form_(form)
+SearchCommands::SearchCommands(FeatureHost& host) : QObject(&host.window()), host_(host)
 {
-    form_.wire(QStringLiteral("mnuSearch"), [this] { showSearch(); });
-    form_.wire(QStringLiteral("mnuReplace"), [this] { showReplace(); });
+    host_.commands().setHandler(Cmd::Search, [this] { showSearch(); });
+    host_.commands().setHandler(Cmd::Replace, [this] { showReplace(); });
 }
 
 // The windows go first: they refer to the texts.
@@ -32,14 +33,14 @@ ReplaceWindow* SearchCommands::replaceWindow() const
 void SearchCommands::showSearch()
 {
     if (!search_)
-        search_ = new SearchWindow(form_, texts_);
+        search_ = new SearchWindow(host_, texts_);
     search_->showAndActivate();
 }
 
 void SearchCommands::showReplace()
 {
     if (!replace_)
-        replace_ = new ReplaceWindow(form_, texts_);
+        replace_ = new ReplaceWindow(host_, texts_);
     replace_->showAndActivate();
 }
 

@@ -9,7 +9,7 @@
 
 namespace corvel {
 
-class MainWindow;
+class FeatureHost;
 class ReplaceWindow;
 class SearchWindow;
 
@@ -17,7 +17,7 @@ class SearchCommands : public QObject {
     Q_OBJECT
 public:
     // Wires Edit > Search and Edit > Search and Replace.
-    explicit SearchCommands(MainWindow& form);
+    explicit SearchCommands(FeatureHost& host);
     ~SearchCommands() override;
 
     // Opens the window, or brings the open one forward; either way it
@@ -31,7 +31,7 @@ public:
     const SearchTexts& texts() const { return texts_; }
 
 private:
-    MainWindow& form_;
+    FeatureHost& host_;
     SearchTexts texts_;
     QPointer<SearchWindow> search_;
     QPointer<ReplaceWindow> replace_;

@@ -24,8 +24,8 @@ QRadioButton* AddOption(QGroupBox* frame, int index, const QString& caption, int
 
 } // namespace
 
-SearchWindow::SearchWindow(MainWindow& form, SearchTexts& texts)
-    : SearchWindowBase(form, texts, QStringLiteral("Searchform"), QStringLiteral("Search"), 5475, 1890)
+SearchWindow::SearchWindow(FeatureHost& host, SearchTexts& texts)
+    : SearchWindowBase(host, texts, QStringLiteral("Searchform"), QStringLiteral("Search"), 5475, 1890)
 {
     addLabel(QStringLiteral("Label1"), QStringLiteral("Find What:"), 120, 180, 1020, 255);
     searchbox_ = addTextBox(QStringLiteral("searchbox0"), 1140, 135, 2835, 315);

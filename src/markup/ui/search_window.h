@@ -13,7 +13,7 @@ class SearchWindow : public SearchWindowBase {
 public:
     // Opens the window: "Find What:" gets the document's selected text and the
     // document's caret goes to the start of the text.
-    SearchWindow(MainWindow& form, SearchTexts& texts);
+    SearchWindow(FeatureHost& host, SearchTexts& texts);
 
     // "&Find Next".
     void findNext();

@@ -1,6 +1,6 @@
 #include "markup/ui/search_window_base.h"
 
-#include "app/ui/main_window.h"
+#include "app/ui/feature_host.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
@@ -28,11 +28,11 @@ QRect TwipsRect(int x, int y, int w, int h)
 
 } // namespace
 
-SearchWindowBase::SearchWindowBase(MainWindow& form, SearchTexts& texts, const QString& name, const QString& caption,
+SearchWindowBase::SearchWindowBase(FeatureHost& host, SearchTexts& texts, const QString& name, const QString& caption,
                            double widthTwips, double heightTwips)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint),
-      form_(form),
+      host_(host),
       texts_(texts)
 {
     setObjectName(name);
@@ -69,7 +69,7 @@ void SearchWindowBase::focusWindowChanged(QWindow* window)
 
 DocumentWindow* SearchWindowBase::document() const
 {
-    return form_.registry().documentInFront();
+    return host_.registry().documentInFront();
 }
 
 SearchDocument SearchWindowBase::searchDocument(DocumentWindow& doc) const
@@ -102,13 +102,13 @@ void SearchWindowBase::clearStatus()
 
 void SearchWindowBase::reportNotFound()
 {
-    form_.services().beep();
+    host_.services().beep();
     status_->setText(kNotFoundStatus);
 }
 
 void SearchWindowBase::reportNoDocument()
 {
-    form_.services().beep();
+    host_.services().beep();
     status_->setText(kNoDocumentStatus);
 }
 

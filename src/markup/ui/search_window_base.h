@@ -18,7 +18,7 @@ class QWindow;
 
 namespace corvel {
 
-class MainWindow;
+class FeatureHost;
 class DocumentWindow;
 
 // Where both windows open: screen pixels, left and top.
@@ -43,7 +43,7 @@ protected:
     // A window of this size in twips, at 60, 60, on top. It is a window of
     // its own, not owned by the main window (the Search commands own it), and
     // it is destroyed when it closes.
-    SearchWindowBase(MainWindow& form, SearchTexts& texts, const QString& name, const QString& caption,
+    SearchWindowBase(FeatureHost& host, SearchTexts& texts, const QString& name, const QString& caption,
                  double widthTwips, double heightTwips);
 
     // The activation steps of the window.
@@ -75,7 +75,7 @@ protected:
     void addMatchCase(int x, int y, int w, int h);
     void addStatusLabel(const QString& name, int x, int y, int w, int h);
 
-    MainWindow& form_;
+    FeatureHost& host_;
     SearchTexts& texts_;
 
 private:
