@@ -2,6 +2,7 @@
 #include "app/ui/command_set.h"
 #include "app/ui/features.h"
 #include "app/ui/main_window.h"
+#include "document/ui/document_registry.h"
 #include "app/command_table.h"
 #include "app/ui/strips.h"
 #include "platform/ui/qt_services.h"
@@ -16,6 +17,8 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QDialog>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -207,6 +210,37 @@ TEST(MainWindow, F1OpensHelpFromAnyWindow)
     QTest::keyClick(&form, Qt::Key_F1);
     ASSERT_NE(form.helpWindow(), nullptr);
     EXPECT_TRUE(form.helpWindow()->isVisible());
+}
+
+// A modal dialog blocks the program's shortcuts; F1 must open the help all
+// the same, in a window the dialog does not block.
+TEST(MainWindow, F1OpensHelpWhileAModalDialogIsOpen)
+{
+    FakeServices fake;
+    MainWindow form(fake, "/opt/corvel/corvel");
+    InstallFeatures(form);
+    form.show();
+    form.registry().newDocumentWindow("Untitled");
+    form.showDocumentControls();
+    bool helpShown = false;
+    bool usable = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(dialog, Qt::Key_F1);
+        helpShown = form.helpWindow() && form.helpWindow()->isVisible();
+        usable = helpShown && form.helpWindow()->parentWidget() == dialog;
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    form.commands().action(Cmd::Heading)->trigger();
+    EXPECT_TRUE(helpShown);
+    EXPECT_TRUE(usable);
+    // F1 afterwards opens it again, in a window of its own.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_F1);
+    ASSERT_NE(form.helpWindow(), nullptr);
+    EXPECT_EQ(form.helpWindow()->parentWidget(), nullptr);
 }
 
 TEST(MainWindow, WindowsMenuArrangesAndListsChildWindows)

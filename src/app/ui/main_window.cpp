@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -108,6 +109,7 @@ void MainWindow::buildCommands()
     AddMainWindowCommands(*commands_, *menuBar(), [this](QMenu* m) { fillWindowList(m); });
 
     commands_->setHandler(Cmd::OnlineHelp, [this] { showHelp(); });
+    qApp->installEventFilter(this);
     commands_->setHandler(Cmd::Help, [this] { showHelp(); });
     commands_->setHandler(Cmd::TechInfo, [this] { techInfo(); });
     commands_->setHandler(Cmd::Cascade, [this] { cascadeWindows(); });
@@ -166,11 +168,29 @@ HelpWindow* MainWindow::helpWindow() const
     return help_;
 }
 
+// While a modal dialog is open the help window belongs to it: a window of
+// the dialog is not blocked by its modality, so the help can be read and
+// scrolled before the dialog is closed.
 void MainWindow::showHelp()
 {
+    QWidget* modal = QApplication::activeModalWidget();
     if (!help_)
-        help_ = new HelpWindow;
+        help_ = new HelpWindow(modal);
+    else if (help_->parentWidget() != modal)
+        help_->setParent(modal, help_->windowFlags());
     help_->showHelpFile(values_.helpFilePath);
+}
+
+// F1 in a modal dialog: the dialog blocks the program-wide F1 shortcut, so
+// the key is taken here before the dialog sees it.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && QApplication::activeModalWidget()) {
+        showHelp();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::techInfo()
