@@ -4,7 +4,7 @@
 #include "dialogs/browse_file_name.h"
 #include "dialogs/hex_triplet.h"
 #include "document/ui/scintilla_text_control.h"
-#include "platform/ui/qt_services.h"
+#include "platform/ui/color_value.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
-#include "platform/ui/qt_services.h"
+#include "platform/ui/color_value.h"
 
 #include <QLineEdit>
 #include <QPushButton>
