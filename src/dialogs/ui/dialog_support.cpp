@@ -75,6 +75,13 @@ void ElementDialog::addOkClose(const QString& buttonName, double left, double to
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void ElementDialog::connectOkClose(QPushButton* ok, QPushButton* close)
+{
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { okPressed(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
 void ElementDialog::acceptWith(const QString& markup)
 {
     markup_ = markup;

@@ -46,6 +46,9 @@ protected:
     // Adds "&OK" and "&Close" as `buttonName`0 and `buttonName`1 ("OKbutton"
     // or "OKButton", as each dialog names them), at the given twips.
     void addOkClose(const QString& buttonName, double left, double top, double width, double height, double gap);
+    // Makes `ok` the default button running okPressed() and `close` the
+    // button running reject().
+    void connectOkClose(QPushButton* ok, QPushButton* close);
     virtual void okPressed() = 0;
 
 private:
