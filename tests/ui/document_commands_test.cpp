@@ -39,9 +39,9 @@ void AnswerTitleDialog(std::optional<QString> title)
         timer->stop();
         timer->deleteLater();
         EXPECT_EQ(dialog->windowTitle(), "Title ");
-        EXPECT_TRUE(dialog->textInputbox()->text().isEmpty());
+        EXPECT_TRUE(dialog->titleBox()->text().isEmpty());
         if (title) {
-            dialog->textInputbox()->setText(*title);
+            dialog->titleBox()->setText(*title);
             dialog->findChild<QPushButton*>("OKbutton0")->click();
         } else {
             QTest::keyClick(dialog, Qt::Key_Escape);

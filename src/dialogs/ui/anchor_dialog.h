@@ -15,7 +15,7 @@ protected:
     void okPressed() override;
 
 private:
-    QLineEdit* textinputbox0_;
+    QLineEdit* nameBox_;
 };
 
 } // namespace corvel

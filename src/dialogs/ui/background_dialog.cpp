@@ -4,9 +4,9 @@
 #include "dialogs/browse_file_name.h"
 #include "dialogs/hex_triplet.h"
 #include "document/ui/scintilla_text_control.h"
-#include "platform/ui/qt_services.h"
+#include "platform/ui/color_value.h"
+#include "platform/ui/dialog_layout.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,11 +14,31 @@ namespace corvel {
 
 namespace {
 
-const char* const kColorLabels[5] = {"Background Color", "Text Color", "Link Color", "Active Link Color",
-                                     "Visited Link Color"};
-
-constexpr double kRowTop = 480;
-constexpr double kRowStep = 420;
+// The column heading, a row for each colour (in BodyValues order) and the
+// image row.
+const ControlRow kRows[] = {
+    {"Label7", Kind::Label, "Hexadecimal RGBTriplet", {3120, 180, 2535, 255}},
+    {"Label0", Kind::WrapLabel, "Background Color", {120, 510, 1800, 255}},
+    {"Colorsel0", Kind::Button, "Browse", {1980, 480, 975, 345}},
+    {"Colorbox0", Kind::LineBox, "", {3120, 495, 1800, 315}},
+    {"Label1", Kind::WrapLabel, "Text Color", {120, 930, 1800, 255}},
+    {"Colorsel1", Kind::Button, "Browse", {1980, 900, 975, 345}},
+    {"Colorbox1", Kind::LineBox, "", {3120, 915, 1800, 315}},
+    {"Label2", Kind::WrapLabel, "Link Color", {120, 1350, 1800, 255}},
+    {"Colorsel2", Kind::Button, "Browse", {1980, 1320, 975, 345}},
+    {"Colorbox2", Kind::LineBox, "", {3120, 1335, 1800, 315}},
+    {"Label3", Kind::WrapLabel, "Active Link Color", {120, 1770, 1800, 255}},
+    {"Colorsel3", Kind::Button, "Browse", {1980, 1740, 975, 345}},
+    {"Colorbox3", Kind::LineBox, "", {3120, 1755, 1800, 315}},
+    {"Label4", Kind::WrapLabel, "Visited Link Color", {120, 2190, 1800, 255}},
+    {"Colorsel4", Kind::Button, "Browse", {1980, 2160, 975, 345}},
+    {"Colorbox4", Kind::LineBox, "", {3120, 2175, 1800, 315}},
+    {"Label5", Kind::WrapLabel, "Background Graphics", {120, 2730, 1800, 255}},
+    {"Command1", Kind::Button, "Browse", {1980, 2700, 975, 345}},
+    {"backimage", Kind::LineBox, "", {3120, 2715, 2535, 315}},
+    {"OKbutton0", Kind::Button, "&OK", {5640, 480, 1335, 375}},
+    {"OKbutton1", Kind::Button, "&Close", {5640, 960, 1335, 375}},
+};
 
 } // namespace
 
@@ -28,28 +48,17 @@ BackgroundDialog::BackgroundDialog(QWidget* parent, Services& services, QString&
       imageFolder_(imageFolder),
       document_(document)
 {
-    AddLabel(this, QStringLiteral("Label7"), QStringLiteral("Hexadecimal RGBTriplet"), 3120, 180, 2535, 255)
-        ->setWordWrap(false);
+    const LaidOutControls controls = LayOutControls(this, kRows);
     for (int k = 0; k < 5; ++k) {
-        const double top = kRowTop + k * kRowStep;
-        AddLabel(this, QStringLiteral("Label%1").arg(k), QString::fromLatin1(kColorLabels[k]), 120, top + 30, 1800, 255);
-        auto* browse = new QPushButton(QStringLiteral("Browse"), this);
-        browse->setObjectName(QStringLiteral("Colorsel%1").arg(k));
-        PlaceTwips(browse, 1980, top, 975, 345);
-        connect(browse, &QPushButton::clicked, this, [this, k] { browseColor(k); });
-        colorbox_[size_t(k)] = AddLineBox(this, QStringLiteral("Colorbox%1").arg(k), 3120, top + 15, 1800, 315);
+        colorBoxes_[size_t(k)] = controls.get<QLineEdit>(QStringLiteral("Colorbox%1").arg(k));
+        connect(controls.get<QPushButton>(QStringLiteral("Colorsel%1").arg(k)), &QPushButton::clicked, this,
+                [this, k] { browseColor(k); });
     }
-    const double imageTop = kRowTop + 5 * kRowStep + 120;
-    AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Background Graphics"), 120, imageTop + 30, 1800, 255);
-    auto* browse = new QPushButton(QStringLiteral("Browse"), this);
-    browse->setObjectName(QStringLiteral("Command1"));
-    PlaceTwips(browse, 1980, imageTop, 975, 345);
-    connect(browse, &QPushButton::clicked, this, &BackgroundDialog::browseImage);
-    backimage_ = AddLineBox(this, QStringLiteral("backimage"), 3120, imageTop + 15, 2535, 315);
-
-    addOkClose(QStringLiteral("OKbutton"), 5640, 480, 1335, 375, 105);
+    imageBox_ = controls.get<QLineEdit>("backimage");
+    connect(controls.get<QPushButton>("Command1"), &QPushButton::clicked, this, &BackgroundDialog::browseImage);
+    connectOkClose(controls.get<QPushButton>("OKbutton0"), controls.get<QPushButton>("OKbutton1"));
     CenterOnScreen(*this);
-    colorbox_[0]->setFocus();
+    colorBoxes_[0]->setFocus();
 }
 
 void BackgroundDialog::readDocument()
@@ -66,19 +75,19 @@ void BackgroundDialog::readDocument()
     }
     tagRead_ = true;
     for (int k = 0; k < 5; ++k) {
-        colorbox_[size_t(k)]->setText(values[size_t(k)]);
+        colorBoxes_[size_t(k)]->setText(values[size_t(k)]);
         if (const std::optional<ColorValue> color = HexTripletToColor(values[size_t(k)]))
             preview(k, *color);
     }
-    backimage_->setText(values[BodyBackground]);
+    imageBox_->setText(values[BodyBackground]);
 }
 
 BodyValues BackgroundDialog::values() const
 {
     BodyValues values;
     for (int k = 0; k < 5; ++k)
-        values[size_t(k)] = colorbox_[size_t(k)]->text();
-    values[BodyBackground] = backimage_->text();
+        values[size_t(k)] = colorBoxes_[size_t(k)]->text();
+    values[BodyBackground] = imageBox_->text();
     return values;
 }
 
@@ -88,13 +97,13 @@ void BackgroundDialog::preview(int row, ColorValue color)
 {
     const QColor shown = ToQColor(color);
     if (row == BodyBgColor) {
-        for (QLineEdit* box : colorbox_) {
+        for (QLineEdit* box : colorBoxes_) {
             QPalette palette = box->palette();
             palette.setColor(QPalette::Base, shown);
             box->setPalette(palette);
         }
     } else {
-        QLineEdit* box = colorbox_[size_t(row)];
+        QLineEdit* box = colorBoxes_[size_t(row)];
         QPalette palette = box->palette();
         palette.setColor(QPalette::Text, shown);
         box->setPalette(palette);
@@ -107,14 +116,14 @@ void BackgroundDialog::browseColor(int row)
     if (!color)
         return;
     lastPick_ = *color;
-    colorbox_[size_t(row)]->setText(ColorToHexTriplet(*color));
+    colorBoxes_[size_t(row)]->setText(ColorToHexTriplet(*color));
     preview(row, *color);
 }
 
 void BackgroundDialog::browseImage()
 {
     if (const std::optional<QString> name = BrowseForFileName(services_, kImageFileFilter, kImageFilePattern, imageFolder_))
-        backimage_->setText(*name);
+        imageBox_->setText(*name);
 }
 
 void BackgroundDialog::okPressed()

@@ -37,8 +37,8 @@ private:
     Services& services_;
     QString& imageFolder_;
     ScintillaTextControl& document_;
-    std::array<QLineEdit*, 5> colorbox_{};
-    QLineEdit* backimage_;
+    std::array<QLineEdit*, 5> colorBoxes_{}; // in BodyValues order
+    QLineEdit* imageBox_;
     ColorValue lastPick_ = 0;  // black until a colour is picked
     bool tagRead_ = false;     // the boxes hold what the tag says
 };

@@ -2,50 +2,67 @@
 
 #include "dialogs/ui/bullet_pictures.h"
 #include "dialogs/image_markup.h"
+#include "platform/ui/dialog_layout.h"
 #include "platform/ui/twips.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace corvel {
 
+namespace {
+
+// Image1k shows bullet picture k.
+const ControlRow kRows[] = {
+    {"Label1", Kind::WrapLabel, "Select the color", {120, 120, 3600, 255}},
+    {"Image10", Kind::Label, "", {120, 420, 480, 480}},
+    {"Image11", Kind::Label, "", {720, 420, 480, 480}},
+    {"Image12", Kind::Label, "", {1320, 420, 480, 480}},
+    {"Image13", Kind::Label, "", {1920, 420, 480, 480}},
+    {"Image14", Kind::Label, "", {2520, 420, 480, 480}},
+    {"Image15", Kind::Label, "", {3120, 420, 480, 480}},
+    {"Label2", Kind::WrapLabel, "Text ", {120, 1080, 3600, 255}},
+    {"Textinputbox", Kind::Own, "", {120, 1335, 4080, 1200}},
+    {"OKButton0", Kind::Button, "&OK", {4380, 420, 1335, 375}},
+    {"OKButton1", Kind::Button, "&Close", {4380, 900, 1335, 375}},
+};
+
+// How far down the screen it opens, in twips (centred across the screen).
+constexpr double kTop = 2880;
+
+} // namespace
+
 BulletDialog::BulletDialog(QWidget* parent)
     : ElementDialog(parent, QStringLiteral("Bulletform"), QStringLiteral("Colored Bullets"), 5880, 2880),
-      textInputbox_(new MultiLineBox(this))
+      textBox_(new MultiLineBox(this))
 {
-    AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Select the color"), 120, 120, 3600, 255);
-    const int side = TwipsToPixelsX(480);
+    textBox_->setObjectName(QStringLiteral("Textinputbox"));
+    const LaidOutControls controls = LayOutControls(this, kRows);
     for (int k = 0; k < kBulletCount; ++k) {
-        auto* picture = new QLabel(this);
-        picture->setObjectName(QStringLiteral("Image1%1").arg(k));
+        auto* picture = controls.get<QLabel>(QStringLiteral("Image1%1").arg(k));
         picture->setAlignment(Qt::AlignCenter);
-        picture->setPixmap(BulletPicture(k, side - 8));
+        picture->setPixmap(BulletPicture(k, picture->width() - 8));
         picture->setToolTip(BulletImageFile(k));
-        PlaceTwips(picture, 120 + k * 600, 420, 480, 480);
         picture->installEventFilter(this);
-        image1_[size_t(k)] = picture;
+        pictures_[size_t(k)] = picture;
     }
-    AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Text "), 120, 1080, 3600, 255);
-    textInputbox_->setObjectName(QStringLiteral("Textinputbox"));
-    PlaceTwips(textInputbox_, 120, 1335, 4080, 1200);
-
-    addOkClose(QStringLiteral("OKButton"), 4380, 420, 1335, 375, 105);
+    connectOkClose(controls.get<QPushButton>("OKButton0"), controls.get<QPushButton>("OKButton1"));
     choose(0);
 
-    // 2880 twips from the top of the screen, centred across it.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->geometry();
-        move(s.left() + (s.width() - width()) / 2, s.top() + TwipsToPixelsY(2880));
+        move(s.left() + (s.width() - width()) / 2, s.top() + TwipsToPixelsY(kTop));
     }
 }
 
 void BulletDialog::prepare(const QString& selected)
 {
-    textInputbox_->setText(selected);
-    textInputbox_->setFocus();
+    textBox_->setText(selected);
+    textBox_->setFocus();
 }
 
 void BulletDialog::choose(int index)
@@ -54,8 +71,8 @@ void BulletDialog::choose(int index)
         return;
     chosen_ = index;
     for (int k = 0; k < kBulletCount; ++k) {
-        image1_[size_t(k)]->setFrameShape(k == index ? QFrame::Box : QFrame::NoFrame);
-        image1_[size_t(k)]->setLineWidth(1);
+        pictures_[size_t(k)]->setFrameShape(k == index ? QFrame::Box : QFrame::NoFrame);
+        pictures_[size_t(k)]->setLineWidth(1);
     }
 }
 
@@ -64,7 +81,7 @@ bool BulletDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int k = 0; k < kBulletCount; ++k) {
-            if (watched == image1_[size_t(k)]) {
+            if (watched == pictures_[size_t(k)]) {
                 choose(k);
                 return true;
             }
@@ -75,7 +92,7 @@ bool BulletDialog::eventFilter(QObject* watched, QEvent* event)
 
 void BulletDialog::okPressed()
 {
-    acceptWith(BulletMarkup(chosen_, textInputbox_->text()));
+    acceptWith(BulletMarkup(chosen_, textBox_->text()));
 }
 
 } // namespace corvel

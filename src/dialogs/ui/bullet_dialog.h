@@ -29,8 +29,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::array<QLabel*, 6> image1_{};
-    MultiLineBox* textInputbox_;
+    std::array<QLabel*, 6> pictures_{};
+    MultiLineBox* textBox_;
     int chosen_ = 0;
 };
 

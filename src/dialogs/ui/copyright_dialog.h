@@ -16,7 +16,7 @@ protected:
     void okPressed() override;
 
 private:
-    QLineEdit* textinputbox_;
+    QLineEdit* noticeBox_;
 };
 
 } // namespace corvel

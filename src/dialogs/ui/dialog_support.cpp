@@ -5,20 +5,12 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
-#include <limits>
-
 namespace corvel {
-
-void PlaceTwips(QWidget* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
-}
 
 void CenterOnScreen(QWidget& window)
 {
@@ -26,25 +18,6 @@ void CenterOnScreen(QWidget& window)
         const QRect s = screen->geometry();
         window.move(s.left() + (s.width() - window.width()) / 2, s.top() + (s.height() - window.height()) / 2);
     }
-}
-
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
-                 double height)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    PlaceTwips(label, left, top, width, height);
-    return label;
-}
-
-QLineEdit* AddLineBox(QWidget* parent, const QString& name, double left, double top, double width, double height)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(std::numeric_limits<int>::max());
-    PlaceTwips(box, left, top, width, height);
-    return box;
 }
 
 // --- ElementDialog ---------------------------------------------------------------
@@ -61,16 +34,9 @@ ElementDialog::ElementDialog(QWidget* parent, const QString& name, const QString
     setFont(font);
 }
 
-void ElementDialog::addOkClose(const QString& buttonName, double left, double top, double width, double height,
-                               double gap)
+void ElementDialog::connectOkClose(QPushButton* ok, QPushButton* close)
 {
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(buttonName + u'0');
     ok->setDefault(true);
-    PlaceTwips(ok, left, top, width, height);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(buttonName + u'1');
-    PlaceTwips(close, left, top + height + gap, width, height);
     connect(ok, &QPushButton::clicked, this, [this] { okPressed(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }

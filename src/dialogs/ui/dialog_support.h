@@ -1,7 +1,6 @@
-// Pieces every element dialog is built from: a dialog laid out in twips with
-// its OK and Close buttons, labels and boxes placed in twips, the multi-line
-// text box that leaves Enter and Esc to the dialog, and the key filter of the
-// number boxes.
+// Pieces every element dialog is built from: a dialog of a size in twips
+// with its OK and Close buttons, the multi-line text box that leaves Enter and
+// Esc to the dialog, and the key filter of the number boxes.
 #pragma once
 
 #include <QDialog>
@@ -9,28 +8,18 @@
 
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace corvel {
 
-// Places a widget by its left, top, width and height in twips.
-void PlaceTwips(QWidget* widget, double left, double top, double width, double height);
-
 // Moves a window so it is centred on the primary screen.
 void CenterOnScreen(QWidget& window);
 
-// A label with a name and text, placed in twips.
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, double left, double top, double width,
-                 double height);
-
-// A one-line text box (any length accepted), placed in twips.
-QLineEdit* AddLineBox(QWidget* parent, const QString& name, double left, double top, double width, double height);
-
 // A dialog of a fixed size in twips. Its OK button (the default, Enter) runs
 // okPressed(); its Close button (the cancel button, Esc) and the window's
-// close box run reject(), which subclasses extend with what Close does.
+// close box run reject(), which subclasses extend with what Close does. The
+// controls, the two buttons among them, come from a table (dialog_layout.h).
 class ElementDialog : public QDialog {
     Q_OBJECT
 public:
@@ -43,9 +32,9 @@ public:
 protected:
     // Ends the dialog with OK and the markup it built.
     void acceptWith(const QString& markup);
-    // Adds "&OK" and "&Close" as `buttonName`0 and `buttonName`1 ("OKbutton"
-    // or "OKButton", as each dialog names them), at the given twips.
-    void addOkClose(const QString& buttonName, double left, double top, double width, double height, double gap);
+    // Makes `ok` the default button running okPressed() and `close` the
+    // button running reject().
+    void connectOkClose(QPushButton* ok, QPushButton* close);
     virtual void okPressed() = 0;
 
 private:

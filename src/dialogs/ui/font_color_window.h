@@ -26,7 +26,7 @@ private:
 
     Services& services_;
     DocumentRegistry& registry_;
-    QLineEdit* colorbox_;
+    QLineEdit* colorBox_;
     ColorValue lastPick_ = 0; // black until a colour is picked
 };
 

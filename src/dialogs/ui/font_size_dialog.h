@@ -28,9 +28,9 @@ protected:
 
 private:
     Services& services_;
-    QComboBox* fontlist_;
-    QCheckBox* boldCk_;
-    QCheckBox* italicCk_;
+    QComboBox* sizeList_;
+    QCheckBox* boldCheck_;
+    QCheckBox* italicCheck_;
     QString selected_;
 };
 

@@ -3,6 +3,7 @@
 #include "dialogs/browse_file_name.h"
 #include "dialogs/image_markup.h"
 #include "platform/services.h"
+#include "platform/ui/dialog_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,20 +14,29 @@ namespace corvel {
 
 namespace {
 
-struct EntryPlace {
-    const char* label;
-    double left, top, width;
-};
-
-// By `Entry` index.
-const EntryPlace kEntries[kImageEntryCount] = {
-    {"Image Source", 120, 120, 4200},
-    {"Alternate Description", 120, 780, 4200},
-    {"Width (pixels)", 120, 1440, 1980},
-    {"Height (pixels)", 2340, 1440, 1980},
-    {"HSpace (horizontal)", 120, 2760, 1980},
-    {"VSpace (vertical)", 2340, 2760, 1980},
-    {"Border Width (pixels)", 120, 2100, 1980},
+// The boxes by `ImageEntry` index. Tab goes through the boxes in that order,
+// then Browse, OK and Close, then the alignment and the centring.
+const ControlRow kRows[] = {
+    {"Label0", Kind::WrapLabel, "Image Source", {120, 120, 4200, 255}},
+    {"Entry0", Kind::LineBox, "", {120, 375, 4200, 315}},
+    {"Label1", Kind::WrapLabel, "Alternate Description", {120, 780, 4200, 255}},
+    {"Entry1", Kind::LineBox, "", {120, 1035, 4200, 315}},
+    {"Label2", Kind::WrapLabel, "Width (pixels)", {120, 1440, 1980, 255}},
+    {"Entry2", Kind::LineBox, "", {120, 1695, 1980, 315}},
+    {"Label3", Kind::WrapLabel, "Height (pixels)", {2340, 1440, 1980, 255}},
+    {"Entry3", Kind::LineBox, "", {2340, 1695, 1980, 315}},
+    {"Label4", Kind::WrapLabel, "HSpace (horizontal)", {120, 2760, 1980, 255}},
+    {"Entry4", Kind::LineBox, "", {120, 3015, 1980, 315}},
+    {"Label5", Kind::WrapLabel, "VSpace (vertical)", {2340, 2760, 1980, 255}},
+    {"Entry5", Kind::LineBox, "", {2340, 3015, 1980, 315}},
+    {"Label6", Kind::WrapLabel, "Border Width (pixels)", {120, 2100, 1980, 255}},
+    {"Entry6", Kind::LineBox, "", {120, 2355, 1980, 315}},
+    {"Command1", Kind::Button, "&Browse", {4440, 360, 975, 345}},
+    {"OKButton0", Kind::Button, "&OK", {4800, 1695, 1335, 375}},
+    {"OKButton1", Kind::Button, "&Close", {4800, 2175, 1335, 375}},
+    {"Label7", Kind::WrapLabel, "Text Alignment", {2340, 2100, 1980, 255}},
+    {"Alignmentlist", Kind::ComboBox, "", {2340, 2355, 1980, 315}},
+    {"Centeredbox", Kind::CheckBox, "Centered Picture/Text", {120, 3480, 4200, 315}},
 };
 
 } // namespace
@@ -34,60 +44,50 @@ const EntryPlace kEntries[kImageEntryCount] = {
 GraphicDialog::GraphicDialog(QWidget* parent, Services& services, QString& imageFolder)
     : ElementDialog(parent, QStringLiteral("Graphicform"), QStringLiteral("Graphics"), 6600, 3960),
       services_(services),
-      imageFolder_(imageFolder),
-      alignmentlist_(new QComboBox(this)),
-      centeredbox_(new QCheckBox(QStringLiteral("Centered Picture/Text"), this))
+      imageFolder_(imageFolder)
 {
+    const LaidOutControls controls = LayOutControls(this, kRows);
     for (int k = 0; k < kImageEntryCount; ++k) {
-        const EntryPlace& p = kEntries[k];
-        AddLabel(this, QStringLiteral("Label%1").arg(k), QString::fromLatin1(p.label), p.left, p.top, p.width, 255);
-        entry_[size_t(k)] = AddLineBox(this, QStringLiteral("Entry%1").arg(k), p.left, p.top + 255, p.width, 315);
+        entryBoxes_[size_t(k)] = controls.get<QLineEdit>(QStringLiteral("Entry%1").arg(k));
         if (k >= EntryWidth)
-            InstallKeyFilter(entry_[size_t(k)], [k](QChar c) { return ImageEntryKeyAccepted(k, c); });
+            InstallKeyFilter(entryBoxes_[size_t(k)], [k](QChar c) { return ImageEntryKeyAccepted(k, c); });
     }
-    auto* browse = new QPushButton(QStringLiteral("&Browse"), this);
-    browse->setObjectName(QStringLiteral("Command1"));
-    PlaceTwips(browse, 4440, 360, 975, 345);
-    connect(browse, &QPushButton::clicked, this, &GraphicDialog::browse);
+    connect(controls.get<QPushButton>("Command1"), &QPushButton::clicked, this, &GraphicDialog::browse);
+    connectOkClose(controls.get<QPushButton>("OKButton0"), controls.get<QPushButton>("OKButton1"));
 
-    AddLabel(this, QStringLiteral("Label7"), QStringLiteral("Text Alignment"), 2340, 2100, 1980, 255);
-    alignmentlist_->setObjectName(QStringLiteral("Alignmentlist"));
-    alignmentlist_->addItems({kDefaultAlignment, QStringLiteral("Top"), QStringLiteral("Middle"),
+    alignmentList_ = controls.get<QComboBox>("Alignmentlist");
+    alignmentList_->addItems({kDefaultAlignment, QStringLiteral("Top"), QStringLiteral("Middle"),
                               QStringLiteral("Bottom"), QStringLiteral("Left"), QStringLiteral("Right"),
                               QStringLiteral("Texttop"), QStringLiteral("Absmiddle"), QStringLiteral("Absbottom"),
                               QStringLiteral("Baseline")});
-    alignmentlist_->setCurrentIndex(0);
-    PlaceTwips(alignmentlist_, 2340, 2355, 1980, 315);
+    alignmentList_->setCurrentIndex(0);
+    centeredCheck_ = controls.get<QCheckBox>("Centeredbox");
 
-    centeredbox_->setObjectName(QStringLiteral("Centeredbox"));
-    PlaceTwips(centeredbox_, 120, 3480, 4200, 315);
-
-    addOkClose(QStringLiteral("OKButton"), 4800, 1695, 1335, 375, 105);
     CenterOnScreen(*this);
-    entry_[EntrySource]->setFocus();
+    entryBoxes_[EntrySource]->setFocus();
 }
 
 void GraphicDialog::browse()
 {
     if (const std::optional<QString> name =
             BrowseForFileName(services_, kImageFileFilter, kImageFilePattern, imageFolder_))
-        entry_[EntrySource]->setText(*name);
+        entryBoxes_[EntrySource]->setText(*name);
 }
 
 void GraphicDialog::okPressed()
 {
     ImageInputs inputs;
     for (int k = 0; k < kImageEntryCount; ++k)
-        inputs.entries[size_t(k)] = entry_[size_t(k)]->text();
-    inputs.alignment = alignmentlist_->currentText();
-    inputs.centered = centeredbox_->isChecked();
+        inputs.entries[size_t(k)] = entryBoxes_[size_t(k)]->text();
+    inputs.alignment = alignmentList_->currentText();
+    inputs.centered = centeredCheck_->isChecked();
     const ImageMarkupResult result = ImageMarkup(inputs);
     if (result.invalidEntry >= 0) {
         services_.messageBox(kInvalidEntryMessage, MbOk);
-        entry_[size_t(result.invalidEntry)]->setFocus();
+        entryBoxes_[size_t(result.invalidEntry)]->setFocus();
         return;
     }
-    for (QLineEdit* box : entry_)
+    for (QLineEdit* box : entryBoxes_)
         box->clear();
     acceptWith(result.markup);
 }

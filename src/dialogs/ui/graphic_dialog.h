@@ -31,9 +31,9 @@ private:
 
     Services& services_;
     QString& imageFolder_;
-    std::array<QLineEdit*, 7> entry_{};
-    QComboBox* alignmentlist_;
-    QCheckBox* centeredbox_;
+    std::array<QLineEdit*, 7> entryBoxes_{}; // by ImageEntry index
+    QComboBox* alignmentList_;
+    QCheckBox* centeredCheck_;
 };
 
 } // namespace corvel

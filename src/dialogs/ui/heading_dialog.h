@@ -18,9 +18,9 @@ protected:
     void okPressed() override;
 
 private:
-    MultiLineBox* textInputbox_;
-    QComboBox* list1_;
-    QComboBox* list2_;
+    MultiLineBox* textBox_;
+    QComboBox* sizeList_;
+    QComboBox* alignmentList_;
 };
 
 } // namespace corvel

@@ -3,11 +3,30 @@
 #include "dialogs/browse_file_name.h"
 #include "dialogs/link_markup.h"
 #include "platform/services.h"
+#include "platform/ui/dialog_layout.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace corvel {
+
+namespace {
+
+// The example address, a full stop and a space follow the first prompt.
+const ControlRow kRows[] = {
+    {"Label1", Kind::WrapLabel, "Hypertext reference for the link, for example: ", {120, 120, 7200, 435}},
+    {"Textinputbox0", Kind::LineBox, "", {120, 585, 4560, 315}},
+    {"Browsebutton", Kind::Button, "&Browse", {4785, 570, 975, 345}},
+    {"Label2", Kind::WrapLabel, "Optional anchor (Name) within the document", {120, 1050, 5640, 255}},
+    {"Textinputbox2", Kind::LineBox, "", {120, 1305, 5640, 315}},
+    {"Label3", Kind::WrapLabel, "Hypertext (this text will be colored and underlined)", {120, 1770, 5640, 255}},
+    {"Textinputbox1", Kind::LineBox, "", {120, 2025, 5640, 315}},
+    {"OKButton0", Kind::Button, "&OK", {5940, 585, 1335, 375}},
+    {"OKButton1", Kind::Button, "&Close", {5940, 1065, 1335, 375}},
+};
+
+} // namespace
 
 LinkDialog::LinkDialog(QWidget* parent, Services& services, QString& linkFolder, const QString& exampleAddress,
                      const QString& selected)
@@ -15,43 +34,33 @@ LinkDialog::LinkDialog(QWidget* parent, Services& services, QString& linkFolder,
       services_(services),
       linkFolder_(linkFolder)
 {
-    AddLabel(this, QStringLiteral("Label1"),
-             QStringLiteral("Hypertext reference for the link, for example: ") + exampleAddress + QStringLiteral(". "),
-             120, 120, 7200, 435);
-    textinputbox_[0] = AddLineBox(this, QStringLiteral("Textinputbox0"), 120, 585, 4560, 315);
-    auto* browse = new QPushButton(QStringLiteral("&Browse"), this);
-    browse->setObjectName(QStringLiteral("Browsebutton"));
-    PlaceTwips(browse, 4785, 570, 975, 345);
-    connect(browse, &QPushButton::clicked, this, &LinkDialog::browse);
-
-    AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Optional anchor (Name) within the document"), 120, 1050,
-             5640, 255);
-    textinputbox_[2] = AddLineBox(this, QStringLiteral("Textinputbox2"), 120, 1305, 5640, 315);
-
-    AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Hypertext (this text will be colored and underlined)"),
-             120, 1770, 5640, 255);
-    textinputbox_[1] = AddLineBox(this, QStringLiteral("Textinputbox1"), 120, 2025, 5640, 315);
-
-    addOkClose(QStringLiteral("OKButton"), 5940, 585, 1335, 375, 105);
+    const LaidOutControls controls = LayOutControls(this, kRows);
+    auto* prompt = controls.get<QLabel>("Label1");
+    prompt->setText(prompt->text() + exampleAddress + QStringLiteral(". "));
+    addressBox_ = controls.get<QLineEdit>("Textinputbox0");
+    connect(controls.get<QPushButton>("Browsebutton"), &QPushButton::clicked, this, &LinkDialog::browse);
+    anchorBox_ = controls.get<QLineEdit>("Textinputbox2");
+    textBox_ = controls.get<QLineEdit>("Textinputbox1");
+    connectOkClose(controls.get<QPushButton>("OKButton0"), controls.get<QPushButton>("OKButton1"));
     CenterOnScreen(*this);
 
-    textinputbox_[0]->setText(QStringLiteral("http://www"));
-    KeepCaretAtEnd(textinputbox_[0]);
-    textinputbox_[1]->setText(selected);
-    textinputbox_[1]->setCursorPosition(0);
-    textinputbox_[0]->setFocus();
+    addressBox_->setText(QStringLiteral("http://www"));
+    KeepCaretAtEnd(addressBox_);
+    textBox_->setText(selected);
+    textBox_->setCursorPosition(0);
+    addressBox_->setFocus();
 }
 
 void LinkDialog::browse()
 {
     if (const std::optional<QString> name = BrowseForFileName(services_, kLinkFileFilter, kLinkFilePattern, linkFolder_))
-        textinputbox_[0]->setText(*name);
+        addressBox_->setText(*name);
 }
 
 void LinkDialog::okPressed()
 {
     const std::optional<QString> link =
-        HypertextLinkMarkup(textinputbox_[0]->text(), textinputbox_[2]->text(), textinputbox_[1]->text());
+        HypertextLinkMarkup(addressBox_->text(), anchorBox_->text(), textBox_->text());
     if (!link) {
         services_.messageBox(kVisibleTextMessage, MbIconExclamation, kHypertextTitle);
         return;

@@ -4,8 +4,6 @@
 
 #include "dialogs/ui/dialog_support.h"
 
-#include <array>
-
 class QLineEdit;
 
 namespace corvel {
@@ -29,7 +27,9 @@ private:
 
     Services& services_;
     QString& linkFolder_;
-    std::array<QLineEdit*, 3> textinputbox_{};
+    QLineEdit* addressBox_;
+    QLineEdit* anchorBox_;
+    QLineEdit* textBox_; // the visible text
 };
 
 } // namespace corvel

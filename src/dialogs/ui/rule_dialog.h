@@ -21,10 +21,10 @@ protected:
 
 private:
     Services& services_;
-    QComboBox* list1_;
-    QComboBox* widthbox_;
-    QComboBox* list3_;
-    QCheckBox* shadecheck_;
+    QComboBox* sizeList_; // the thickness
+    QComboBox* widthBox_;
+    QComboBox* alignmentList_;
+    QCheckBox* noShadeCheck_;
 };
 
 } // namespace corvel

@@ -18,7 +18,7 @@ protected:
     void okPressed() override;
 
 private:
-    QLineEdit* textinputbox_;
+    QLineEdit* addressBox_;
 };
 
 } // namespace corvel

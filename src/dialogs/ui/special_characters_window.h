@@ -25,7 +25,7 @@ private:
     void insertItem(QListWidgetItem* item);
 
     DocumentRegistry& registry_;
-    QListWidget* charlist_;
+    QListWidget* characterList_;
 };
 
 } // namespace corvel

@@ -14,14 +14,14 @@ class TitleDialog : public QDialog {
 public:
     explicit TitleDialog(QWidget* parent = nullptr);
 
-    QLineEdit* textInputbox() const { return textInputbox_; }
+    QLineEdit* titleBox() const { return titleBox_; }
 
     // Shows the dialog modally: the title exactly as typed after OK,
     // nullopt after Close or Esc.
     static std::optional<QString> askTitle(QWidget* parent);
 
 private:
-    QLineEdit* textInputbox_;
+    QLineEdit* titleBox_;
 };
 
 } // namespace corvel

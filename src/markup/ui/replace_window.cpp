@@ -11,22 +11,31 @@
 
 namespace corvel {
 
+namespace {
+
+const ControlRow kRows[] = {
+    {"Label1", Kind::Label, "Replace What:", {120, 180, 1440, 255}},
+    {"Replacebox0", Kind::LineBox, "", {1620, 135, 2760, 315}},
+    {"Label2", Kind::Label, "Replace With:", {120, 600, 1440, 255}},
+    {"Replacebox1", Kind::LineBox, "", {1620, 555, 2760, 315}},
+    {"Sensitivecheck", Kind::CheckBox, "Match Case", {1620, 1005, 1515, 255}},
+    {"OKbutton0", Kind::Button, "&Start/Next", {4560, 120, 1215, 375}},
+    {"OKbutton2", Kind::Button, "&Replace", {4560, 555, 1215, 375}},
+    {"OKbutton1", Kind::Button, "Close", {4560, 990, 1215, 375}},
+    {"comments", Kind::Label, "", {120, 1425, 4260, 255}},
+};
+
+} // namespace
+
 ReplaceWindow::ReplaceWindow(FeatureHost& host, SearchTexts& texts)
     : SearchWindowBase(host, texts, QStringLiteral("Replaceform"), QStringLiteral("Text Replace"), 5895, 1935)
 {
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Replace What:"), 120, 180, 1440, 255);
-    replaceWhat_ = addTextBox(QStringLiteral("Replacebox0"), 1620, 135, 2760, 315);
-    addLabel(QStringLiteral("Label2"), QStringLiteral("Replace With:"), 120, 600, 1440, 255);
-    replaceWith_ = addTextBox(QStringLiteral("Replacebox1"), 1620, 555, 2760, 315);
-    addMatchCase(1620, 1005, 1515, 255);
-
-    QPushButton* startNext = addButton(QStringLiteral("OKbutton0"), QStringLiteral("&Start/Next"), 4560, 120, 1215, 375);
-    QPushButton* replace = addButton(QStringLiteral("OKbutton2"), QStringLiteral("&Replace"), 4560, 555, 1215, 375);
-    QPushButton* close = addButton(QStringLiteral("OKbutton1"), QStringLiteral("Close"), 4560, 990, 1215, 375);
-    addStatusLabel(QStringLiteral("comments"), 120, 1425, 4260, 255);
-    connect(startNext, &QPushButton::clicked, this, &ReplaceWindow::startNext);
-    connect(replace, &QPushButton::clicked, this, &ReplaceWindow::replace);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    const LaidOutControls controls = layOut(kRows, "comments");
+    replaceWhat_ = controls.get<QLineEdit>("Replacebox0");
+    replaceWith_ = controls.get<QLineEdit>("Replacebox1");
+    connect(controls.get<QPushButton>("OKbutton0"), &QPushButton::clicked, this, &ReplaceWindow::startNext);
+    connect(controls.get<QPushButton>("OKbutton2"), &QPushButton::clicked, this, &ReplaceWindow::replace);
+    connect(controls.get<QPushButton>("OKbutton1"), &QPushButton::clicked, this, &QWidget::close);
 
     if (DocumentWindow* doc = document())
         replaceWhat_->setText(selectedTextForBox(*doc));

@@ -2,9 +2,7 @@
 
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
-#include "platform/ui/twips.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,47 +11,41 @@ namespace corvel {
 
 namespace {
 
-// An option button of the frame "From", `topTwips` below the frame's top.
-QRadioButton* AddOption(QGroupBox* frame, int index, const QString& caption, int topTwips)
-{
-    auto* option = new QRadioButton(caption, frame);
-    option->setObjectName(QStringLiteral("Option1%1").arg(index));
-    option->setGeometry(TwipsToPixelsX(150), TwipsToPixelsY(topTwips), TwipsToPixelsX(1830), TwipsToPixelsY(285));
-    return option;
-}
+const ControlRow kRows[] = {
+    {"Label1", Kind::Label, "Find What:", {120, 180, 1020, 255}},
+    {"searchbox0", Kind::LineBox, "", {1140, 135, 2835, 315}},
+    {"Frame1", Kind::GroupBox, "From", {120, 585, 2130, 1110}},
+    {"Option10", Kind::Option, "Top", {150, 300, 1830, 285}, "Frame1"},
+    {"Option11", Kind::Option, "Insertion Point", {150, 660, 1830, 285}, "Frame1"},
+    {"Sensitivecheck", Kind::CheckBox, "Match Case", {2460, 720, 1515, 255}},
+    {"OKbutton0", Kind::Button, "&Find Next", {4140, 120, 1215, 375}},
+    {"OKbutton1", Kind::Button, "Close", {4140, 600, 1215, 375}},
+    {"Comments", Kind::Label, "", {2460, 1260, 2895, 255}},
+};
 
 } // namespace
 
 SearchWindow::SearchWindow(FeatureHost& host, SearchTexts& texts)
     : SearchWindowBase(host, texts, QStringLiteral("Searchform"), QStringLiteral("Search"), 5475, 1890)
 {
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Find What:"), 120, 180, 1020, 255);
-    searchbox_ = addTextBox(QStringLiteral("searchbox0"), 1140, 135, 2835, 315);
-
-    auto* frame = new QGroupBox(QStringLiteral("From"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(TwipsToPixelsX(120), TwipsToPixelsY(585), TwipsToPixelsX(2130), TwipsToPixelsY(1110));
-    top_ = AddOption(frame, 0, QStringLiteral("Top"), 300);
-    insertionPoint_ = AddOption(frame, 1, QStringLiteral("Insertion Point"), 660);
+    const LaidOutControls controls = layOut(kRows, "Comments");
+    findWhatBox_ = controls.get<QLineEdit>("searchbox0");
+    top_ = controls.get<QRadioButton>("Option10");
+    insertionPoint_ = controls.get<QRadioButton>("Option11");
     top_->setChecked(true);
     connect(top_, &QRadioButton::clicked, this, &SearchWindow::topClicked);
-
-    addMatchCase(2460, 720, 1515, 255);
-    QPushButton* find = addButton(QStringLiteral("OKbutton0"), QStringLiteral("&Find Next"), 4140, 120, 1215, 375);
-    QPushButton* close = addButton(QStringLiteral("OKbutton1"), QStringLiteral("Close"), 4140, 600, 1215, 375);
-    addStatusLabel(QStringLiteral("Comments"), 2460, 1260, 2895, 255);
-    connect(find, &QPushButton::clicked, this, &SearchWindow::findNext);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(controls.get<QPushButton>("OKbutton0"), &QPushButton::clicked, this, &SearchWindow::findNext);
+    connect(controls.get<QPushButton>("OKbutton1"), &QPushButton::clicked, this, &QWidget::close);
 
     if (DocumentWindow* doc = document()) {
-        searchbox_->setText(selectedTextForBox(*doc));
+        findWhatBox_->setText(selectedTextForBox(*doc));
         doc->textbox()->setSelStart(0);
     }
 }
 
 void SearchWindow::activated()
 {
-    searchbox_->setFocus();
+    findWhatBox_->setFocus();
     DocumentWindow* doc = document();
     if (doc && doc->textbox()->selStart() > 1) {
         insertionPoint_->setChecked(true);
@@ -61,7 +53,7 @@ void SearchWindow::activated()
         top_->setChecked(true);
         topClicked();
     }
-    if (!searchbox_->text().isEmpty())
+    if (!findWhatBox_->text().isEmpty())
         findNext();
 }
 
@@ -74,7 +66,7 @@ void SearchWindow::topClicked()
 void SearchWindow::findNext()
 {
     clearStatus();
-    texts_.searchText = searchbox_->text();
+    texts_.searchText = findWhatBox_->text();
     if (IsBlankSearchText(texts_.searchText))
         return;
     DocumentWindow* doc = document();

@@ -27,7 +27,7 @@ protected:
 private:
     void topClicked();
 
-    QLineEdit* searchbox_;
+    QLineEdit* findWhatBox_;
     QRadioButton* top_;
     QRadioButton* insertionPoint_;
 };

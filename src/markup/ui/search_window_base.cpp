@@ -19,15 +19,6 @@
 
 namespace corvel {
 
-namespace {
-
-QRect TwipsRect(int x, int y, int w, int h)
-{
-    return {TwipsToPixelsX(x), TwipsToPixelsY(y), TwipsToPixelsX(w), TwipsToPixelsY(h)};
-}
-
-} // namespace
-
 SearchWindowBase::SearchWindowBase(FeatureHost& host, SearchTexts& texts, const QString& name, const QString& caption,
                            double widthTwips, double heightTwips)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -112,46 +103,21 @@ void SearchWindowBase::reportNoDocument()
     status_->setText(kNoDocumentStatus);
 }
 
-QLabel* SearchWindowBase::addLabel(const QString& name, const QString& caption, int x, int y, int w, int h,
-                               QWidget* parent)
+LaidOutControls SearchWindowBase::layOut(const ControlRow* rows, std::size_t count, const char* statusName)
 {
-    auto* label = new QLabel(caption, parent ? parent : this);
-    label->setObjectName(name);
-    label->setGeometry(TwipsRect(x, y, w, h));
-    return label;
-}
-
-QLineEdit* SearchWindowBase::addTextBox(const QString& name, int x, int y, int w, int h)
-{
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
-    box->setMaxLength(kSearchBoxMaxLength);
-    box->setGeometry(TwipsRect(x, y, w, h));
-    return box;
-}
-
-QPushButton* SearchWindowBase::addButton(const QString& name, const QString& caption, int x, int y, int w, int h)
-{
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false); // neither window has a default button
-    button->setGeometry(TwipsRect(x, y, w, h));
-    return button;
-}
-
-void SearchWindowBase::addMatchCase(int x, int y, int w, int h)
-{
-    matchCase_ = new QCheckBox(QStringLiteral("Match Case"), this);
-    matchCase_->setObjectName(QStringLiteral("Sensitivecheck"));
-    matchCase_->setGeometry(TwipsRect(x, y, w, h));
-}
-
-void SearchWindowBase::addStatusLabel(const QString& name, int x, int y, int w, int h)
-{
-    status_ = addLabel(name, QString(), x, y, w, h);
+    LaidOutControls controls = LayOutControls(this, rows, count);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (rows[k].kind == Kind::LineBox)
+            qobject_cast<QLineEdit*>(controls.at(k))->setMaxLength(kSearchBoxMaxLength);
+        else if (rows[k].kind == Kind::Button)
+            qobject_cast<QPushButton*>(controls.at(k))->setAutoDefault(false); // neither window has a default button
+    }
+    matchCase_ = controls.get<QCheckBox>("Sensitivecheck");
+    status_ = controls.get<QLabel>(QString::fromLatin1(statusName));
     QPalette palette = status_->palette();
     palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
     status_->setPalette(palette);
+    return controls;
 }
 
 } // namespace corvel

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "markup/text_search.h"
+#include "platform/ui/dialog_layout.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,7 +14,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWindow;
 
 namespace corvel {
@@ -66,14 +66,16 @@ protected:
     void reportNotFound();
     void reportNoDocument();
 
-    // Controls, placed in twips.
-    QLabel* addLabel(const QString& name, const QString& caption, int x, int y, int w, int h,
-                     QWidget* parent = nullptr);
-    QLineEdit* addTextBox(const QString& name, int x, int y, int w, int h);
-    QPushButton* addButton(const QString& name, const QString& caption, int x, int y, int w, int h);
-    // The "Match Case" check box and the status label.
-    void addMatchCase(int x, int y, int w, int h);
-    void addStatusLabel(const QString& name, int x, int y, int w, int h);
+    // Lays out the controls of `rows` (see LayOutControls) as both windows
+    // have them: text boxes hold at most kSearchBoxMaxLength characters, no
+    // button is a default button, the row "Sensitivecheck" is the "Match Case"
+    // box and the row `statusName` the status label.
+    template <std::size_t N>
+    LaidOutControls layOut(const ControlRow (&rows)[N], const char* statusName)
+    {
+        return layOut(rows, N, statusName);
+    }
+    LaidOutControls layOut(const ControlRow* rows, std::size_t count, const char* statusName);
 
     FeatureHost& host_;
     SearchTexts& texts_;

@@ -3,6 +3,7 @@
 #include "text/line_breaks.h"
 #include "platform/file_filter.h"
 #include "platform/message_style.h"
+#include "platform/ui/color_value.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -133,17 +134,6 @@ std::optional<QString> RunFileDialog(const FileDialogRequest& request, QFileDial
 }
 
 } // namespace
-
-QColor ToQColor(ColorValue value)
-{
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
-ColorValue ToColorValue(const QColor& color)
-{
-    const QColor rgb = color.toRgb();
-    return ColorValue(rgb.red()) | (ColorValue(rgb.green()) << 8) | (ColorValue(rgb.blue()) << 16);
-}
 
 QtServices::QtServices(const QString& settingsFile) : settingsFile_(settingsFile) {}
 

@@ -5,8 +5,6 @@
 
 #include "platform/services.h"
 
-#include <QColor>
-
 #include <memory>
 
 class QPrinter;
@@ -64,9 +62,5 @@ private:
     std::unique_ptr<QPrinter> printer_;
     int busyDepth_ = 0;
 };
-
-// Colour values (red in the lowest byte) to and from QColor.
-QColor ToQColor(ColorValue value);
-ColorValue ToColorValue(const QColor& color);
 
 } // namespace corvel
