@@ -480,6 +480,26 @@ TEST_F(ElementDialogs, FontSizeGateResetAndInvalidInput)
     EXPECT_EQ(doc.textbox()->text(), "a <FONT SIZE = +2> <I><B>word</B></I> </FONT> b");
 }
 
+// Tab goes through the Graphics dialog as it is laid out: top to bottom, left
+// to right, Browse beside the source, then OK and Close.
+TEST_F(ElementDialogs, GraphicTabOrderFollowsTheLayout)
+{
+    Document("ab", 1, 0);
+    QStringList order;
+    OnModal<GraphicDialog>([&order](GraphicDialog* d) {
+        QWidget* w = d->focusWidget();
+        for (int i = 0; i < 12 && w; ++i) {
+            order << w->objectName();
+            QTest::keyClick(w, Qt::Key_Tab);
+            w = d->focusWidget();
+        }
+        Click(d, "OKButton1");
+    });
+    Trigger(Cmd::Graphic);
+    EXPECT_EQ(order, QStringList({"Entry0", "Command1", "Entry1", "Entry2", "Entry3", "Entry6", "Alignmentlist",
+                                  "Entry4", "Entry5", "Centeredbox", "OKButton0", "OKButton1"}));
+}
+
 // --- Font colours (not modal) ------------------------------------------------------------
 
 TEST_F(ElementDialogs, FontColorPicksFromTheLastColourAndEnds)
@@ -493,6 +513,7 @@ TEST_F(ElementDialogs, FontColorPicksFromTheLastColourAndEnds)
     EXPECT_EQ(window->windowTitle(), "Font Colors");
     auto* box = Child<QLineEdit>(window, "Colorbox");
     EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(window->focusWidget(), box) << "typing goes into the colour box";
 
     fake.answerColor(0x0000FF).cancelNextColor();
     Click(window, "Colorsel");

@@ -36,6 +36,8 @@ FontColorWindow::FontColorWindow(QWidget* parent, Services& services, DocumentRe
     colorBox_ = controls.get<QLineEdit>("Colorbox");
     connectOkClose(controls.get<QPushButton>("OKbutton0"), controls.get<QPushButton>("OKbutton1"));
     CenterOnScreen(*this);
+    // A triplet typed at once and Enter give the colour, not an empty one.
+    colorBox_->setFocus();
 }
 
 void FontColorWindow::browse()

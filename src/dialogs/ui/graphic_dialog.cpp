@@ -14,29 +14,29 @@ namespace corvel {
 
 namespace {
 
-// The boxes by `ImageEntry` index. Tab goes through the boxes in that order,
-// then Browse, OK and Close, then the alignment and the centring.
+// Tab follows the layout: top to bottom, left to right through the boxes
+// (Browse beside the source), then OK and Close.
 const ControlRow kRows[] = {
     {"Label0", Kind::WrapLabel, "Image Source", {120, 120, 4200, 255}},
     {"Entry0", Kind::LineBox, "", {120, 375, 4200, 315}},
+    {"Command1", Kind::Button, "&Browse", {4440, 360, 975, 345}},
     {"Label1", Kind::WrapLabel, "Alternate Description", {120, 780, 4200, 255}},
     {"Entry1", Kind::LineBox, "", {120, 1035, 4200, 315}},
     {"Label2", Kind::WrapLabel, "Width (pixels)", {120, 1440, 1980, 255}},
     {"Entry2", Kind::LineBox, "", {120, 1695, 1980, 315}},
     {"Label3", Kind::WrapLabel, "Height (pixels)", {2340, 1440, 1980, 255}},
     {"Entry3", Kind::LineBox, "", {2340, 1695, 1980, 315}},
+    {"Label6", Kind::WrapLabel, "Border Width (pixels)", {120, 2100, 1980, 255}},
+    {"Entry6", Kind::LineBox, "", {120, 2355, 1980, 315}},
+    {"Label7", Kind::WrapLabel, "Text Alignment", {2340, 2100, 1980, 255}},
+    {"Alignmentlist", Kind::ComboBox, "", {2340, 2355, 1980, 315}},
     {"Label4", Kind::WrapLabel, "HSpace (horizontal)", {120, 2760, 1980, 255}},
     {"Entry4", Kind::LineBox, "", {120, 3015, 1980, 315}},
     {"Label5", Kind::WrapLabel, "VSpace (vertical)", {2340, 2760, 1980, 255}},
     {"Entry5", Kind::LineBox, "", {2340, 3015, 1980, 315}},
-    {"Label6", Kind::WrapLabel, "Border Width (pixels)", {120, 2100, 1980, 255}},
-    {"Entry6", Kind::LineBox, "", {120, 2355, 1980, 315}},
-    {"Command1", Kind::Button, "&Browse", {4440, 360, 975, 345}},
+    {"Centeredbox", Kind::CheckBox, "Centered Picture/Text", {120, 3480, 4200, 315}},
     {"OKButton0", Kind::Button, "&OK", {4800, 1695, 1335, 375}},
     {"OKButton1", Kind::Button, "&Close", {4800, 2175, 1335, 375}},
-    {"Label7", Kind::WrapLabel, "Text Alignment", {2340, 2100, 1980, 255}},
-    {"Alignmentlist", Kind::ComboBox, "", {2340, 2355, 1980, 315}},
-    {"Centeredbox", Kind::CheckBox, "Centered Picture/Text", {120, 3480, 4200, 315}},
 };
 
 } // namespace
