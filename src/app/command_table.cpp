@@ -120,6 +120,7 @@ std::vector<CommandRow> BuildTable()
 
         {Cmd::RotateWindows, "rotateWindows", "Rotate Windows", "", "rotate", "Rotate Windows"},
 
+        {Cmd::PopupMenu, "mnupopup"},
         {Cmd::PopupCut, "popcut", "Cut"},
         {Cmd::PopupCopy, "popcopy", "Copy"},
         {Cmd::PopupPaste, "poppaste", "Paste"},
@@ -239,6 +240,7 @@ std::vector<LayoutRow> BuildMainMenu()
 std::vector<LayoutRow> BuildPopup()
 {
     return {
+        Menu(Cmd::PopupMenu),
         Item(Cmd::PopupCut), Item(Cmd::PopupCopy), Item(Cmd::PopupPaste),
         Sep(),
         Item(Cmd::PopupBold), Item(Cmd::PopupItalic),
@@ -248,6 +250,7 @@ std::vector<LayoutRow> BuildPopup()
         Item(Cmd::PopupCenter),
         Sep(),
         Item(Cmd::PopupUseRepeater),
+        End(),
     };
 }
 

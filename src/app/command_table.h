@@ -38,8 +38,8 @@ enum class Cmd {
     OnlineHelp, TechInfo, Help,
     // Toolbar only.
     RotateWindows,
-    // The document pop-up menu.
-    PopupCut, PopupCopy, PopupPaste, PopupBold, PopupItalic, PopupBreak, PopupParagraph, PopupCenter,
+    // The document pop-up menu and its items.
+    PopupMenu, PopupCut, PopupCopy, PopupPaste, PopupBold, PopupItalic, PopupBreak, PopupParagraph, PopupCenter,
     PopupUseRepeater,
     // The quick-format buttons, left to right.
     QuickFormat0, QuickFormat1, QuickFormat2, QuickFormat3, QuickFormat4, QuickFormat5, QuickFormat6,

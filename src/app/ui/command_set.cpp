@@ -78,16 +78,30 @@ void CommandSet::addMenuBar(QMenuBar& bar, const std::vector<LayoutRow>& layout,
     }
 }
 
-QMenu* CommandSet::addPopup(const QString& objectName, const std::vector<LayoutRow>& layout)
+QMenu* CommandSet::addPopup(const std::vector<LayoutRow>& layout)
 {
-    auto* menu = new QMenu(&window_);
-    menu->setObjectName(objectName);
+    QMenu* menu = nullptr;
     for (const LayoutRow& row : layout) {
-        if (row.kind == LayoutKind::Separator)
+        switch (row.kind) {
+        case LayoutKind::Menu:
+            if (holds(row.id))
+                notHeld(row.id, "twice in one window");
+            menu = new QMenu(&window_);
+            menu->setObjectName(Command(row.id).objectName());
+            actions_[size_t(row.id)] = menu->menuAction();
+            menus_[size_t(row.id)] = menu;
+            break;
+        case LayoutKind::Separator:
             menu->addSeparator();
-        else if (row.kind == LayoutKind::Item)
+            break;
+        case LayoutKind::Item:
             // Owned by the menu, so their names do not meet the menu bar's.
             menu->addAction(makeAction(row.id, menu));
+            break;
+        case LayoutKind::EndMenu:
+        case LayoutKind::WindowList:
+            break;
+        }
     }
     return menu;
 }

@@ -28,8 +28,9 @@ public:
     // the menu that holds a window-list row, to fill it as it opens.
     void addMenuBar(QMenuBar& bar, const std::vector<LayoutRow>& layout,
                     const std::function<void(QMenu*)>& windowList = {});
-    // Builds a pop-up menu of `layout`, owned by the window.
-    QMenu* addPopup(const QString& objectName, const std::vector<LayoutRow>& layout);
+    // Builds the pop-up menu of `layout` (one menu row and its items), owned
+    // by the window.
+    QMenu* addPopup(const std::vector<LayoutRow>& layout);
     // Holds `ids` without a menu (their shortcuts work in the whole program
     // when `programWide`), or only for buttons.
     void addHidden(const std::vector<Cmd>& ids, bool programWide);

@@ -67,7 +67,7 @@ MarkupCommands::MarkupCommands(FeatureHost& host) : QObject(&host.window()), hos
     });
 
     // The pop-up menu's items do what their namesakes of the menu bar do.
-    QMenu* popup = commands.addPopup(QStringLiteral("mnupopup"), DocumentPopupLayout());
+    QMenu* popup = commands.addPopup(DocumentPopupLayout());
     const std::pair<Cmd, Cmd> popupItems[] = {
         {Cmd::PopupCut, Cmd::Cut},         {Cmd::PopupCopy, Cmd::Copy},         {Cmd::PopupPaste, Cmd::Paste},
         {Cmd::PopupBold, Cmd::Bold},       {Cmd::PopupItalic, Cmd::Italic},     {Cmd::PopupBreak, Cmd::LineBreak},
