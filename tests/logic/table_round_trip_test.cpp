@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -74,7 +73,7 @@ TEST(TableRoundTrip, DefaultsComeBackAsWritten)
 // writes after reading it; a mismatch leaves the output in <name>.new.
 QString GoldenDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/table"));
+    return QStringLiteral(CORVEL_TABLE_GOLDEN_DIR);
 }
 
 QByteArray ReadBytes(const QString& path)
