@@ -184,6 +184,7 @@ void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selec
     if (!(rest < s.size() && s.at(rest) == u'>'))
         ReadAttributes(s, rest, grid.attributes);
 
+    // Each row keeps all its cells; the column count decides which are shown.
     int cellCount = 0;  // cells of the last row that had cells
     int lastFilled = -1;
     qsizetype k = 0;
@@ -209,11 +210,8 @@ void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selec
         if (FindTag(row, 0, QLatin1String("<TD")) >= 0) {
             const QStringList cells = RowCells(row);
             if (!cells.isEmpty()) {
-                if (cells.size() > grid.columnCount())
-                    grid.setColumnCount(int(cells.size()));
-                for (int c = 0; c < cells.size(); ++c)
-                    grid.setCell(r, c, cells.at(c));
-                cellCount = int(cells.size());
+                grid.setRow(r, cells);
+                cellCount = int(std::min<qsizetype>(cells.size(), TableGrid::kMaxColumns));
                 lastFilled = r;
             }
         }

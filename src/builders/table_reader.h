@@ -29,9 +29,10 @@ class TableGrid;
 // - A TR element holding no TD cell (an empty TR, a row of TH cells) gives an
 //   empty grid row.
 // - Cell texts are kept exactly, Tabs and line breaks included.
-// - The column count is the cell count of the last row that had cells; cells
-//   of longer rows beyond it are kept out of the table (choosing more columns
-//   brings them back). Alignments are all "Left".
+// - The column count is the cell count of the last row that had cells, at
+//   most TableGrid::kMaxColumns (as a typed count); cells of longer rows
+//   beyond it are kept out of the table (choosing more columns brings them
+//   back). Alignments are all "Left".
 // The current cell is column 0 of the last row that received cells.
 void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selection);
 

@@ -196,6 +196,38 @@ TEST(ReadSelectedTable, GridShapeAndCurrentCell)
     EXPECT_FALSE(none.attributes.centered);
 }
 
+// One row of 1000 cells above 10 000 empty rows: were every row as wide as
+// the widest, the grid would hold ten million cells (hundreds of MB). What it
+// holds must follow the selection's size instead.
+TEST(ReadSelectedTable, MemoryFollowsTheSelectionNotRowsTimesWidestRow)
+{
+    const QString html = "<TABLE><TR>" + QString("<TD></TD>").repeated(1000) + "</TR>" +
+                         QString("<TR></TR>").repeated(10000) + "</TABLE>";
+    const size_t inputBytes = size_t(html.size()) * sizeof(QChar);
+    const size_t before = HeapInUse();
+    const TableGrid grid = Read(html);
+    const size_t after = HeapInUse();
+    const size_t held = after > before ? after - before : 0;
+    EXPECT_LT(held, 64 * inputBytes) << held << " bytes held for " << inputBytes << " bytes of selection";
+    EXPECT_EQ(grid.columnCount(), 1000);
+    EXPECT_EQ(grid.rowCount(), 10001 + 24);
+    EXPECT_EQ(FilledRows(grid), QStringList());
+}
+
+// A row wider than a grid may be: the columns stop at the most a typed count
+// may ask for, as with a pasted spreadsheet; the cells beyond are kept out.
+TEST(ReadSelectedTable, ColumnsAtMostTheGridsLimit)
+{
+    QString cells;
+    for (int c = 0; c < TableGrid::kMaxColumns + 5; ++c)
+        cells += QStringLiteral("<TD>%1</TD>").arg(c);
+    const TableGrid grid = Read("<TABLE>" + Row(cells));
+    EXPECT_EQ(grid.columnCount(), TableGrid::kMaxColumns);
+    EXPECT_EQ(grid.attributes.columns, QString::number(TableGrid::kMaxColumns));
+    EXPECT_EQ(grid.cell(0, TableGrid::kMaxColumns - 1), QString::number(TableGrid::kMaxColumns - 1));
+    EXPECT_EQ(grid.row(0).size(), TableGrid::kMaxColumns);
+}
+
 TEST(ReadSelectedTable, ClearsTheGridFirst)
 {
     FakeServices fake;
