@@ -26,11 +26,15 @@ class Services;
 
 enum class ColumnAlignment { Left, Right, Center };
 
+// A Table Width text ending in this (any letter case, as "400px") is a width
+// in pixels; any other number is a percentage.
+inline const QString kPixelWidthSuffix = QStringLiteral("px");
+
 // The table attributes: the texts of the lists exactly as shown or typed, and
 // the Centered check box.
 struct TableAttributes {
     QString columns = QStringLiteral("4");       // Collist
-    QString width = QStringLiteral("Default");   // Widthlist
+    QString width = QStringLiteral("Default");   // Widthlist: "80" (percent) or "400px"
     QString border = QStringLiteral("Default");  // Borderlist
     QString padding;                             // Paddinglist (the empty item)
     QString spacing;                             // Spacinglist (the empty item)
