@@ -3,9 +3,17 @@
 // selection and pressing OK do (without the window). Time must stay well under
 // a second at 10 000 rows and grow linearly: 10x the rows, at most 12x the
 // time. The reading and the writing are also timed apart.
+//
+// Two ragged inputs check that the grid's memory follows the input, not its
+// row count times its widest row: a selected table of one row of N cells and
+// then N empty rows (N = 10 000: 176 KB), and a Paste Spreadsheet of a first
+// line of 999 Tabs and then N empty lines (N = 100 000: 196 KB). Their
+// peak_MB is the process's peak, so run each alone to read it, e.g.
+//   build/bench/table_bench --benchmark_filter=BM_ReadWideRowThenEmptyRows
 
 #include "bench_support.h"
 #include "builders/table_grid.h"
+#include "builders/spreadsheet_paste.h"
 #include "builders/table_reader.h"
 #include "builders/table_writer.h"
 #include "platform/services.h"
@@ -38,11 +46,13 @@ public:
     bool activateWindow(const QString&) override { return false; }
     bool activateTask(qint64) override { return false; }
     bool sendKeys(const QString&, bool) override { return false; }
-    void clearClipboard() override {}
-    void setClipboardText(const QString&) override {}
-    QString clipboardText() override { return QString(); }
+    void clearClipboard() override { clipboard.clear(); }
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    QString clipboardText() override { return clipboard; }
     void beep() override {}
     void setBusy(bool) override {}
+
+    QString clipboard;
 };
 
 // The markup of a table of `rows` rows as the builder writes it, centered,
@@ -115,6 +125,44 @@ void BM_WriteTable(benchmark::State& state)
     Report(state, html);
 }
 
+// One row of `cells` empty cells, then as many rows without cells.
+QString WideRowThenEmptyRows(int cells)
+{
+    QString html = QStringLiteral("<TABLE>\r\n<TR>");
+    for (int c = 0; c < cells; ++c)
+        html += QStringLiteral("<TD></TD>");
+    html += QStringLiteral("</TR>\r\n");
+    for (int r = 0; r < cells; ++r)
+        html += QStringLiteral("<TR></TR>");
+    return html + QStringLiteral("</TABLE>");
+}
+
+void BM_ReadWideRowThenEmptyRows(benchmark::State& state)
+{
+    const QString html = WideRowThenEmptyRows(int(state.range(0)));
+    QuietServices services;
+    for (auto _ : state) {
+        TableGrid grid;
+        ReadSelectedTable(grid, services, html);
+        benchmark::DoNotOptimize(grid);
+    }
+    Report(state, html);
+}
+
+void BM_PasteWideLineThenEmptyLines(benchmark::State& state)
+{
+    QuietServices services;
+    services.clipboard = QString(999, u'\t');
+    for (int r = 0; r < state.range(0); ++r)
+        services.clipboard += QStringLiteral("\r\n");
+    for (auto _ : state) {
+        TableGrid grid;
+        PasteSpreadsheet(grid, services);
+        benchmark::DoNotOptimize(grid);
+    }
+    Report(state, services.clipboard);
+}
+
 } // namespace
 
 // Five runs of each size; besides mean and median, the fastest run, the one
@@ -130,5 +178,7 @@ void Sizes(benchmark::internal::Benchmark* b, std::initializer_list<int> rows)
 BENCHMARK(BM_ReadAndWriteTable)->Apply([](auto* b) { Sizes(b, {1000, 10000, 100000}); });
 BENCHMARK(BM_ReadTable)->Apply([](auto* b) { Sizes(b, {1000, 10000}); });
 BENCHMARK(BM_WriteTable)->Apply([](auto* b) { Sizes(b, {1000, 10000}); });
+BENCHMARK(BM_ReadWideRowThenEmptyRows)->Apply([](auto* b) { Sizes(b, {1000, 10000}); });
+BENCHMARK(BM_PasteWideLineThenEmptyLines)->Apply([](auto* b) { Sizes(b, {10000, 100000}); });
 
 BENCHMARK_MAIN();

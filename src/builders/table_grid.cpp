@@ -7,8 +7,7 @@
 namespace corvel {
 
 TableGrid::TableGrid()
-    : rows_(std::size_t(kClearedRows), QStringList(kClearedColumns)),
-      alignments_(std::size_t(kClearedColumns), ColumnAlignment::Left)
+    : rows_(std::size_t(kClearedRows)), alignments_(std::size_t(kClearedColumns), ColumnAlignment::Left)
 {
 }
 
@@ -16,44 +15,45 @@ QString TableGrid::cell(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columns_)
         return QString();
-    return rows_[std::size_t(row)].at(column);
+    return rows_[std::size_t(row)].value(column);
 }
 
 void TableGrid::setCell(int row, int column, const QString& text)
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columns_)
         return;
-    rows_[std::size_t(row)][column] = text;
+    QStringList& cells = rows_[std::size_t(row)];
+    if (column >= cells.size()) {
+        if (text.isEmpty())
+            return; // a cell the row does not hold is empty already
+        cells.resize(column + 1);
+    }
+    cells[column] = text;
 }
 
 QStringList TableGrid::row(int row) const
 {
-    return rows_.at(std::size_t(row)).mid(0, columns_);
-}
-
-QStringList TableGrid::fitted(const QStringList& fields) const
-{
-    QStringList r = fields;
-    if (r.size() < columns_)
-        r.resize(columns_);
-    return r;
+    QStringList cells = rows_.at(std::size_t(row)).mid(0, columns_);
+    cells.resize(columns_);
+    return cells;
 }
 
 void TableGrid::setRow(int row, const QStringList& fields)
 {
     if (row >= 0 && row < rowCount())
-        rows_[std::size_t(row)] = fitted(fields);
+        rows_[std::size_t(row)] = fields;
 }
 
 bool TableGrid::rowIsEmpty(int row) const
 {
     const QStringList& cells = rows_.at(std::size_t(row));
-    return std::all_of(cells.begin(), cells.begin() + columns_, [](const QString& s) { return s.isEmpty(); });
+    const qsizetype shown = std::min<qsizetype>(cells.size(), columns_);
+    return std::all_of(cells.begin(), cells.begin() + shown, [](const QString& s) { return s.isEmpty(); });
 }
 
 void TableGrid::setRowCount(int count)
 {
-    rows_.resize(std::size_t(std::max(count, 1)), QStringList(columns_));
+    rows_.resize(std::size_t(std::max(count, 1)));
     setCurrent(currentRow_, currentColumn_);
 }
 
@@ -61,9 +61,6 @@ void TableGrid::setColumnCount(int count)
 {
     if (count < 1 || count == columns_)
         return;
-    for (QStringList& r : rows_)
-        if (r.size() < count)
-            r.resize(count);
     columns_ = count;
     alignments_.resize(std::size_t(count), ColumnAlignment::Left);
     setCurrent(currentRow_, currentColumn_);
@@ -72,11 +69,7 @@ void TableGrid::setColumnCount(int count)
 void TableGrid::insertRows(int index, const std::vector<QStringList>& rows)
 {
     index = std::clamp(index, 0, rowCount());
-    std::vector<QStringList> filled;
-    filled.reserve(rows.size());
-    for (const QStringList& fields : rows)
-        filled.push_back(fitted(fields));
-    rows_.insert(rows_.begin() + index, filled.begin(), filled.end());
+    rows_.insert(rows_.begin() + index, rows.begin(), rows.end());
 }
 
 void TableGrid::insertRow(int index, const QStringList& fields)
@@ -89,7 +82,7 @@ void TableGrid::removeRow(int index)
     if (index < 0 || index >= rowCount())
         return;
     if (rowCount() == 1)
-        rows_[0] = QStringList(columns_);
+        rows_[0] = QStringList();
     else
         rows_.erase(rows_.begin() + index);
     setCurrent(currentRow_, currentColumn_);
@@ -98,7 +91,7 @@ void TableGrid::removeRow(int index)
 void TableGrid::clearCells()
 {
     for (QStringList& r : rows_)
-        r = QStringList(columns_);
+        r = QStringList();
 }
 
 void TableGrid::setCurrent(int row, int column)
@@ -144,7 +137,7 @@ bool TableGrid::cornerHasText() const
 {
     for (int r = 0; r < std::min(4, rowCount()); ++r)
         for (int c = 0; c < std::min(4, columns_); ++c)
-            if (!rows_[std::size_t(r)].at(c).isEmpty())
+            if (!cell(r, c).isEmpty())
                 return true;
     return false;
 }

@@ -8,6 +8,11 @@
 // table: they are not shown and not written. They are kept, so that a count
 // typed on the way to another ("1" before "12") loses nothing, and choosing
 // more columns again brings them back. Clearing the grid forgets them.
+//
+// Each row stores only the cells it was given; the cells after them are
+// empty without being stored. So the grid's memory follows what was put into
+// it, not its row count times its widest row: one long row above many empty
+// ones costs no more than its own cells.
 #pragma once
 
 #include <QString>
@@ -21,11 +26,15 @@ class Services;
 
 enum class ColumnAlignment { Left, Right, Center };
 
+// A Table Width text ending in this (any letter case, as "400px") is a width
+// in pixels; any other number is a percentage.
+inline const QString kPixelWidthSuffix = QStringLiteral("px");
+
 // The table attributes: the texts of the lists exactly as shown or typed, and
 // the Centered check box.
 struct TableAttributes {
     QString columns = QStringLiteral("4");       // Collist
-    QString width = QStringLiteral("Default");   // Widthlist
+    QString width = QStringLiteral("Default");   // Widthlist: "80" (percent) or "400px"
     QString border = QStringLiteral("Default");  // Borderlist
     QString padding;                             // Paddinglist (the empty item)
     QString spacing;                             // Spacinglist (the empty item)
@@ -101,9 +110,7 @@ public:
     TableAttributes attributes;
 
 private:
-    QStringList fitted(const QStringList& fields) const;
-
-    std::vector<QStringList> rows_;
+    std::vector<QStringList> rows_; // cells after a row's end are empty
     int columns_ = kClearedColumns;
     std::vector<ColumnAlignment> alignments_;
     int currentRow_ = 0;

@@ -83,78 +83,188 @@ qsizetype SkipBlanks(const QString& s, qsizetype pos)
     return pos;
 }
 
-// The list text for the number at `pos`; empty when it is too large to hold.
-QString NumberAt(const QString& s, qsizetype pos)
-{
-    const double v = LeadingNumber(QStringView(s).mid(std::min(pos, s.size())));
-    return IsUsableNumber(v) ? NumberText(v) : QString();
-}
-
-// Sets `target` to the number after the first "=" that follows `word`.
-void ReadNumberAfterEquals(const QString& s, qsizetype rest, QLatin1String word, QString& target)
-{
-    const qsizetype at = s.indexOf(word, rest, CI);
-    if (at < 0)
-        return;
-    const qsizetype eq = s.indexOf(u'=', SkipBlanks(s, at + word.size()));
-    if (eq < 0)
-        return;
-    if (const QString n = NumberAt(s, eq + 1); !n.isEmpty())
-        target = n;
-}
-
-// The attributes, each searched from `rest` (just after "<TABLE") to the end
-// of the source.
-void ReadAttributes(const QString& s, qsizetype rest, TableAttributes& a)
-{
-    const QLatin1String border("BORDER");
-    if (const qsizetype at = s.indexOf(border, rest, CI); at < 0) {
-        a.border = QStringLiteral("None");
-    } else {
-        const qsizetype p = SkipBlanks(s, at + border.size());
-        if (p < s.size() && s.at(p) == u'=') {
-            if (const QString n = NumberAt(s, p + 1); !n.isEmpty())
-                a.border = n;
-        } else {
-            a.border = QStringLiteral("Default");
-        }
-    }
-
-    const QLatin1String width("WIDTH");
-    if (const qsizetype at = s.indexOf(width, rest, CI); at >= 0) {
-        if (const qsizetype eq = s.indexOf(u'=', SkipBlanks(s, at + width.size())); eq >= 0) {
-            QString value = s.mid(SkipBlanks(s, eq + 1), 7);
-            if (value.startsWith(u'"'))
-                value.remove(0, 1);
-            if (const qsizetype pct = value.indexOf(u'%'); pct >= 0)
-                a.width = value.left(pct);
-            else if (const QString n = NumberAt(value, 0); !n.isEmpty())
-                a.width = n;
-        }
-    }
-
-    ReadNumberAfterEquals(s, rest, QLatin1String("CELLSPACING"), a.spacing);
-    ReadNumberAfterEquals(s, rest, QLatin1String("CELLPADDING"), a.padding);
-}
-
 bool IsLayout(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
+bool IsQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+// An attribute value as written at `pos`: its text (without quotes) and
+// where it ends (past its closing quote). A quoted value, in either quote,
+// runs to the same quote, or without one to the next ">"; an unquoted value
+// to the next layout character or ">".
+struct Value {
+    QStringView text;
+    qsizetype end;
+};
+
+Value ValueAt(QStringView s, qsizetype pos)
+{
+    if (pos < s.size() && IsQuote(s.at(pos))) {
+        if (const qsizetype close = s.indexOf(s.at(pos), pos + 1); close >= 0)
+            return {s.mid(pos + 1, close - pos - 1), close + 1};
+        qsizetype gt = s.indexOf(u'>', pos + 1);
+        if (gt < 0)
+            gt = s.size();
+        return {s.mid(pos + 1, gt - pos - 1), gt};
+    }
+    qsizetype end = pos;
+    while (end < s.size() && !IsLayout(s.at(end)) && s.at(end) != u'>')
+        ++end;
+    return {s.mid(pos, end - pos), end};
+}
+
+// The list text for a number written as an attribute value, quoted or not;
+// empty when it is too large to hold.
+QString NumberIn(QStringView value)
+{
+    const double v = LeadingNumber(value);
+    return IsUsableNumber(v) ? NumberText(v) : QString();
+}
+
+// One attribute of the TABLE tag.
+struct TagAttribute {
+    QStringView name;
+    bool hasValue = false;
+    QStringView value; // quotes removed
+};
+
+// The attributes of the tag whose name ends at `pos`, up to the tag's ">"
+// (one inside a quoted value does not end it). Sets `end` to just past that
+// ">", or to the text's end.
+std::vector<TagAttribute> TagAttributes(QStringView s, qsizetype pos, qsizetype& end)
+{
+    std::vector<TagAttribute> attributes;
+    const auto skipLayout = [&s](qsizetype i) {
+        while (i < s.size() && IsLayout(s.at(i)))
+            ++i;
+        return i;
+    };
+    qsizetype i = skipLayout(pos);
+    while (i < s.size() && s.at(i) != u'>') {
+        if (IsQuote(s.at(i)) || s.at(i) == u'=') { // a stray value: passed over whole
+            i = skipLayout(ValueAt(s, skipLayout(s.at(i) == u'=' ? i + 1 : i)).end);
+            continue;
+        }
+        TagAttribute a;
+        const qsizetype nameAt = i;
+        while (i < s.size() && !IsLayout(s.at(i)) && s.at(i) != u'=' && s.at(i) != u'>' && !IsQuote(s.at(i)))
+            ++i;
+        a.name = s.mid(nameAt, i - nameAt);
+        i = skipLayout(i);
+        if (i < s.size() && s.at(i) == u'=') {
+            const Value value = ValueAt(s, skipLayout(i + 1));
+            a.hasValue = true;
+            a.value = value.text;
+            i = skipLayout(value.end);
+        }
+        attributes.push_back(a);
+    }
+    end = std::min(i + 1, s.size());
+    return attributes;
+}
+
+const TagAttribute* FindAttribute(const std::vector<TagAttribute>& attributes, QLatin1String name)
+{
+    for (const TagAttribute& a : attributes)
+        if (a.name.compare(name, CI) == 0)
+            return &a;
+    return nullptr;
+}
+
+// Where the TABLE tag lacks BORDER, CELLSPACING or CELLPADDING, the word is
+// looked for further on, in later tags and cell texts: the first occurrence
+// of `word` from `from` on, and whether "=" follows it (blanks between); the
+// value after that "=".
+struct LaterWord {
+    bool found = false;
+    bool hasValue = false;
+    QStringView value;
+};
+
+LaterWord FindLater(const QString& s, qsizetype from, QLatin1String word)
+{
+    LaterWord later;
+    const qsizetype at = s.indexOf(word, from, CI);
+    if (at < 0)
+        return later;
+    later.found = true;
+    const qsizetype p = SkipBlanks(s, at + word.size());
+    if (p < s.size() && s.at(p) == u'=') {
+        later.hasValue = true;
+        later.value = ValueAt(s, SkipBlanks(s, p + 1)).text;
+    }
+    return later;
+}
+
+// The table's width as the Table Width list shows it: a percentage as its
+// number ("80" for 80%), a width in pixels as the number and "px" ("400px",
+// which the writer writes back as WIDTH=400). Anything else (no number, 0)
+// leaves the list as it is.
+void ReadWidth(QStringView value, QString& width)
+{
+    if (const qsizetype pct = value.indexOf(u'%'); pct >= 0) {
+        width = value.left(pct).trimmed().toString();
+        return;
+    }
+    const double v = LeadingNumber(value);
+    if (IsUsableNumber(v) && v > 0)
+        width = NumberText(v) + kPixelWidthSuffix;
+}
+
+// The attributes: the width from the TABLE tag only (a cell's WIDTH is the
+// cell's); border, spacing and padding from the TABLE tag, or else from
+// further on (see FindLater). Names in any letter case, numbers quoted or not.
+void ReadAttributes(const QString& s, qsizetype rest, TableAttributes& a)
+{
+    qsizetype tagEnd = s.size();
+    const std::vector<TagAttribute> attributes = TagAttributes(s, rest, tagEnd);
+
+    const auto read = [&](QLatin1String name, auto apply) {
+        if (const TagAttribute* in = FindAttribute(attributes, name))
+            return apply(true, in->hasValue, in->value);
+        const LaterWord later = FindLater(s, tagEnd, name);
+        return apply(later.found, later.hasValue, later.value);
+    };
+    read(QLatin1String("BORDER"), [&a](bool found, bool hasValue, QStringView value) {
+        if (!found)
+            a.border = QStringLiteral("None");
+        else if (!hasValue)
+            a.border = QStringLiteral("Default");
+        else if (const QString n = NumberIn(value); !n.isEmpty())
+            a.border = n;
+    });
+    for (auto [name, target] : {std::pair{QLatin1String("CELLSPACING"), &a.spacing},
+                                std::pair{QLatin1String("CELLPADDING"), &a.padding}}) {
+        read(name, [target = target](bool, bool hasValue, QStringView value) {
+            if (!hasValue)
+                return;
+            if (const QString n = NumberIn(value); !n.isEmpty())
+                *target = n;
+        });
+    }
+    if (const TagAttribute* width = FindAttribute(attributes, QLatin1String("WIDTH")); width && width->hasValue)
+        ReadWidth(width->value, a.width);
+}
+
 // The cells of one row's content (the text after the TR tag, up to the last
-// cell's closing tag). Each cell runs from the ">" of its opening tag to the
-// next "</TD" in upper case; the next cell is looked for after the ">" that
-// ends that closing tag.
+// cell's closing tag). Each cell runs from the ">" of its "<TD" tag to the
+// next "</TD"; the next cell's "<TD" is looked for after the ">" that ends
+// that closing tag. Tags in any letter case.
 QStringList RowCells(QStringView row)
 {
     QStringList cells;
     qsizetype pos = 0;
     while (true) {
-        const qsizetype open = row.indexOf(u'>', pos);
+        const qsizetype tag = FindTag(row, pos, QLatin1String("<TD"));
+        const qsizetype open = tag < 0 ? -1 : row.indexOf(u'>', tag);
         if (open < 0)
             break;
-        const qsizetype close = row.indexOf(u"</TD", open + 1, Qt::CaseSensitive);
+        const qsizetype close = FindTag(row, open + 1, QLatin1String("</TD"));
         if (close < 0) {
             cells << row.mid(open + 1).toString();
             break;
@@ -184,6 +294,7 @@ void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selec
     if (!(rest < s.size() && s.at(rest) == u'>'))
         ReadAttributes(s, rest, grid.attributes);
 
+    // Each row keeps all its cells; the column count decides which are shown.
     int cellCount = 0;  // cells of the last row that had cells
     int lastFilled = -1;
     qsizetype k = 0;
@@ -209,11 +320,8 @@ void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selec
         if (FindTag(row, 0, QLatin1String("<TD")) >= 0) {
             const QStringList cells = RowCells(row);
             if (!cells.isEmpty()) {
-                if (cells.size() > grid.columnCount())
-                    grid.setColumnCount(int(cells.size()));
-                for (int c = 0; c < cells.size(); ++c)
-                    grid.setCell(r, c, cells.at(c));
-                cellCount = int(cells.size());
+                grid.setRow(r, cells);
+                cellCount = int(std::min<qsizetype>(cells.size(), TableGrid::kMaxColumns));
                 lastFilled = r;
             }
         }

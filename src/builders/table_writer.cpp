@@ -68,8 +68,12 @@ TableHtml WriteTableHtml(const TableGrid& grid)
     if (a.centered)
         out += QStringLiteral("<CENTER>") + kCrLf;
     out += QStringLiteral("<TABLE ");
-    out += width > 0 ? QStringLiteral("WIDTH=\"") + NumberText(width) + QStringLiteral("%\" ")
-                     : QStringLiteral("WIDTH=50% ");
+    if (width <= 0)
+        out += QStringLiteral("WIDTH=50% ");
+    else if (a.width.trimmed().endsWith(kPixelWidthSuffix, Qt::CaseInsensitive))
+        out += QStringLiteral("WIDTH=") + NumberText(width) + u' ';
+    else
+        out += QStringLiteral("WIDTH=\"") + NumberText(width) + QStringLiteral("%\" ");
     out += Attribute("BORDER", border, border != 0, "0");
     out += Attribute("CELLSPACING", spacing, spacing > 0, "5");
     out += Attribute("CELLPADDING", padding, padding > 0, "5");

@@ -21,7 +21,8 @@ inline const QString kOverflowError = QStringLiteral("Overflow");
 //   </TABLE> [CR LF </CENTER>]
 // The rows end before the first row whose cells are all empty. Cell texts
 // pass unchanged. The width is a percentage ("WIDTH=50% " when the width list
-// does not start with a positive number); border, spacing and padding take
+// does not start with a positive number), or in pixels when the width list
+// ends in "px" ("400px" gives "WIDTH=400 "); border, spacing and padding take
 // the number their list starts with, with 0, 5 and 5 in its place. A number
 // too large to hold gives the error "Overflow" and no text.
 TableHtml WriteTableHtml(const TableGrid& grid);

@@ -1,5 +1,8 @@
 #include "dialogs/body_tag.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace corvel {
 
 namespace {
@@ -7,19 +10,14 @@ namespace {
 constexpr char16_t kQuote = u'"';
 
 struct RowKeys {
-    QLatin1StringView read;  // searched when reading
-    QLatin1StringView write; // searched when writing
-    QLatin1StringView name;  // written
+    QLatin1StringView name; // looked for (any letter case) and written
     bool color;
 };
 
 const RowKeys kRows[kBodyRowCount] = {
-    {QLatin1StringView("BGCOLOR"), QLatin1StringView(" BGCOLOR"), QLatin1StringView("BGCOLOR"), true},
-    {QLatin1StringView(" TEXT"), QLatin1StringView(" TEXT"), QLatin1StringView("TEXT"), true},
-    {QLatin1StringView(" LINK"), QLatin1StringView(" LINK"), QLatin1StringView("LINK"), true},
-    {QLatin1StringView("ALINK"), QLatin1StringView(" ALINK"), QLatin1StringView("ALINK"), true},
-    {QLatin1StringView("VLINK"), QLatin1StringView(" VLINK"), QLatin1StringView("VLINK"), true},
-    {QLatin1StringView("BACKGROUND"), QLatin1StringView(" BACKGROUND"), QLatin1StringView("BACKGROUND"), false},
+    {QLatin1StringView("BGCOLOR"), true},  {QLatin1StringView("TEXT"), true},
+    {QLatin1StringView("LINK"), true},     {QLatin1StringView("ALINK"), true},
+    {QLatin1StringView("VLINK"), true},    {QLatin1StringView("BACKGROUND"), false},
 };
 
 constexpr BodyRow kWritingOrder[kBodyRowCount] = {BodyBackground, BodyVLink, BodyALink,
@@ -35,11 +33,9 @@ bool IsWhite(char16_t c)
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-// Characters that continue an attribute name.
-bool IsNameChar(char16_t c)
+bool IsQuote(char16_t c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'
-        || c == u'_' || c == u'.' || c == u':';
+    return c == u'"' || c == u'\'';
 }
 
 // "<body" in any letter case at `at`.
@@ -114,32 +110,6 @@ BodyTagSpan FindIn(View text, Char lt, Char gtChar)
     return span;
 }
 
-// The first match of `key` in text[0, limit): letters in any case, a leading
-// space standing for any white space, the name ending with the key. Gives
-// the position of the match (of its leading white space) or -1.
-qsizetype FindKey(QStringView text, QLatin1StringView key, qsizetype limit)
-{
-    const qsizetype n = key.size();
-    for (qsizetype at = 0; at + n <= limit; ++at) {
-        bool match = true;
-        for (qsizetype k = 0; k < n && match; ++k) {
-            const char16_t want = char16_t(key[k].unicode());
-            const char16_t got = text[at + k].unicode();
-            match = want == u' ' ? IsWhite(got) : AsciiLower(got) == AsciiLower(want);
-        }
-        if (match && (at + n >= text.size() || !IsNameChar(text[at + n].unicode())))
-            return at;
-    }
-    return -1;
-}
-
-qsizetype SkipSpaces(QStringView text, qsizetype at, qsizetype limit)
-{
-    while (at < limit && text[at] == u' ')
-        ++at;
-    return at;
-}
-
 qsizetype SkipWhite(QStringView text, qsizetype at, qsizetype limit)
 {
     while (at < limit && IsWhite(text[at].unicode()))
@@ -147,31 +117,98 @@ qsizetype SkipWhite(QStringView text, qsizetype at, qsizetype limit)
     return at;
 }
 
-// Where an unquoted value that starts at `at` ends.
-qsizetype UnquotedEnd(QStringView text, qsizetype at, qsizetype limit)
+// One attribute of the tag, in positions of the tag's text.
+struct TagAttribute {
+    qsizetype name = 0;    // its first character
+    qsizetype nameEnd = 0;
+    qsizetype value = -1;  // the value's first character (its opening quote); -1: no "="
+    bool quoted = false;
+    qsizetype valueEnd = 0; // the value's end (before its closing quote)
+    qsizetype end = 0;      // past the whole attribute, closing quote included
+};
+
+// A value starting at `at`: a quoted one (either quote) runs to the same
+// quote, or without one to `limit`; an unquoted one to the next white space
+// or double quote.
+void ReadValue(QStringView tag, qsizetype at, qsizetype limit, TagAttribute& a)
 {
-    while (at < limit && !IsWhite(text[at].unicode()) && text[at] != kQuote)
-        ++at;
-    return at;
+    a.value = at;
+    if (at < limit && IsQuote(tag[at].unicode())) {
+        a.quoted = true;
+        const qsizetype close = tag.indexOf(tag[at], at + 1);
+        a.valueEnd = close >= 0 && close < limit ? close : limit;
+        a.end = std::min(a.valueEnd + 1, limit);
+        return;
+    }
+    qsizetype end = at;
+    while (end < limit && !IsWhite(tag[end].unicode()) && tag[end] != kQuote)
+        ++end;
+    a.valueEnd = a.end = end;
 }
 
-QString ReadRow(QStringView tag, const RowKeys& row)
+// The attributes of the tag text[0, limit) ("<BODY" and its name first).
+// Names are read only where a name can stand, so a name-like word inside a
+// quoted value ("img/alink/bg.gif", "my text") is never taken for one.
+std::vector<TagAttribute> TagAttributes(QStringView tag, qsizetype limit)
 {
-    // The text read ends before the tag's ">".
-    const qsizetype limit = tag.endsWith(u'>') ? tag.size() - 1 : tag.size();
-    const qsizetype key = FindKey(tag, row.read, limit);
-    if (key < 0)
-        return QString();
-    qsizetype at = SkipSpaces(tag, key + row.read.size(), limit);
-    if (at >= limit || tag[at] != u'=')
-        return QString(); // a name without a value
-    at = SkipSpaces(tag, at + 1, limit);
+    std::vector<TagAttribute> attributes;
+    qsizetype i = 1; // past "<"
+    while (i < limit && !IsWhite(tag[i].unicode()) && tag[i] != u'=' && !IsQuote(tag[i].unicode()))
+        ++i; // the element's name
+    for (i = SkipWhite(tag, i, limit); i < limit; i = SkipWhite(tag, i, limit)) {
+        TagAttribute a;
+        if (tag[i] == u'=' || IsQuote(tag[i].unicode())) {
+            // A value without a name: passed over whole.
+            ReadValue(tag, SkipWhite(tag, tag[i] == u'=' ? i + 1 : i, limit), limit, a);
+            i = std::max(a.end, i + 1);
+            continue;
+        }
+        a.name = i;
+        while (i < limit && !IsWhite(tag[i].unicode()) && tag[i] != u'=' && !IsQuote(tag[i].unicode()))
+            ++i;
+        a.nameEnd = a.end = i;
+        const qsizetype eq = SkipWhite(tag, i, limit);
+        if (eq < limit && tag[eq] == u'=') {
+            ReadValue(tag, SkipWhite(tag, eq + 1, limit), limit, a);
+            i = a.end;
+        }
+        attributes.push_back(a);
+    }
+    return attributes;
+}
+
+// The first attribute named `name` (any letter case), or nullptr.
+const TagAttribute* FindAttribute(QStringView tag, const std::vector<TagAttribute>& attributes,
+                                  QLatin1StringView name)
+{
+    const auto named = [&](const TagAttribute& a) {
+        if (a.nameEnd - a.name != name.size())
+            return false;
+        for (qsizetype k = 0; k < name.size(); ++k)
+            if (AsciiLower(tag[a.name + k].unicode()) != AsciiLower(char16_t(name[k].unicode())))
+                return false;
+        return true;
+    };
+    for (const TagAttribute& a : attributes)
+        if (named(a))
+            return &a;
+    return nullptr;
+}
+
+// Where the tag's text ends: before its own ">".
+qsizetype TagLimit(QStringView tag)
+{
+    return tag.endsWith(u'>') ? tag.size() - 1 : tag.size();
+}
+
+QString ReadRow(QStringView tag, const std::vector<TagAttribute>& attributes, const RowKeys& row)
+{
+    const TagAttribute* a = FindAttribute(tag, attributes, row.name);
+    if (!a || a->value < 0)
+        return QString(); // absent, or a name without a value
     QString value;
-    if (at < limit && tag[at] == kQuote) {
-        qsizetype close = tag.indexOf(kQuote, at + 1);
-        if (close < 0 || close > limit)
-            close = limit;
-        QStringView inside = tag.sliced(at + 1, close - at - 1);
+    if (a->quoted) {
+        QStringView inside = tag.sliced(a->value + 1, a->valueEnd - a->value - 1);
         // The character after the quote is taken to be the "#" and dropped.
         if (row.color && !inside.isEmpty())
             inside = inside.sliced(1);
@@ -179,27 +216,12 @@ QString ReadRow(QStringView tag, const RowKeys& row)
         while (value.startsWith(u' '))
             value.remove(0, 1);
     } else {
-        if (row.color && at < limit && tag[at] == u'#')
+        qsizetype at = a->value;
+        if (row.color && at < a->valueEnd && tag[at] == u'#')
             ++at;
-        value = tag.sliced(at, UnquotedEnd(tag, at, limit) - at).toString();
+        value = tag.sliced(at, a->valueEnd - at).toString();
     }
     return row.color ? value.toUpper() : value;
-}
-
-// The end of the attribute whose name ends at `at`: past its closing quote,
-// or the end of an unquoted value, or the name alone when no "=" follows;
-// never past `gt`.
-qsizetype AttributeEnd(QStringView tag, qsizetype at, qsizetype gt)
-{
-    qsizetype i = SkipWhite(tag, at, gt);
-    if (i >= gt || tag[i] != u'=')
-        return at;
-    i = SkipWhite(tag, i + 1, gt);
-    if (i < gt && tag[i] == kQuote) {
-        const qsizetype close = tag.indexOf(kQuote, i + 1);
-        return close >= 0 && close < gt ? close + 1 : gt;
-    }
-    return UnquotedEnd(tag, i, gt);
 }
 
 QString WrittenAttribute(const RowKeys& row, const QString& value)
@@ -222,30 +244,37 @@ BodyTagSpan FindBodyTag(QByteArrayView utf8)
 
 BodyValues ReadBodyAttributes(QStringView tag)
 {
+    const std::vector<TagAttribute> attributes = TagAttributes(tag, TagLimit(tag));
     BodyValues values;
     for (int r = 0; r < kBodyRowCount; ++r)
-        values[size_t(r)] = ReadRow(tag, kRows[r]);
+        values[size_t(r)] = ReadRow(tag, attributes, kRows[r]);
     return values;
 }
 
 QString RewriteBodyTag(QStringView tag, const BodyValues& boxes, EmptyBoxes empty)
 {
     constexpr qsizetype kAfterBody = 5; // "<BODY"
+    // A box still holding what the tag reads as was not changed: its
+    // attribute stays exactly as written ("ffffff" without "#" reads as
+    // "FFFFF" and must not come back as "#FFFFF").
+    const BodyValues asRead = ReadBodyAttributes(tag);
     QString t = tag.toString();
     const bool closed = t.endsWith(u'>');
     for (const BodyRow r : kWritingOrder) {
         const RowKeys& row = kRows[r];
         const QString value = boxes[size_t(r)].trimmed();
+        if (value == asRead[size_t(r)])
+            continue;
         if (value.isEmpty() && empty == EmptyBoxes::KeepAttribute)
             continue;
         const QString written = value.isEmpty() ? QString() : WrittenAttribute(row, value);
         // The tag ends at its own ">", which every edit leaves last, even
         // when a value written holds a ">" of its own.
         const qsizetype gt = closed ? t.size() - 1 : t.size();
-        const qsizetype key = FindKey(t, row.write, gt);
-        if (key >= 0) {
-            const qsizetype from = key + 1; // the white space before the name stays
-            t.replace(from, AttributeEnd(t, key + row.write.size(), gt) - from, written);
+        const std::vector<TagAttribute> attributes = TagAttributes(t, gt);
+        if (const TagAttribute* a = FindAttribute(t, attributes, row.name)) {
+            // The white space before the name stays.
+            t.replace(a->name, a->end - a->name, written);
         } else {
             t.insert(kAfterBody, written);
         }

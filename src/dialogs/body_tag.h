@@ -53,15 +53,16 @@ struct BodyTagSpan {
 BodyTagSpan FindBodyTag(QStringView text);
 BodyTagSpan FindBodyTag(QByteArrayView utf8);
 
-// Reads each row from the tag (its text "<" through ">"). A row's key is
-// found ignoring case; a key that begins with a space matches any white
-// space there, and a key must end where the attribute's name ends (" TEXT"
-// is not " TEXTURE"). For a quoted value the box gets what lies between the
-// quotes, a colour row dropping the first character (the "#"): a colour
-// written without "#" thus reads as five digits. An unquoted value runs to
-// the next white space or the tag's end, a colour row dropping one leading
-// "#". Colours read in upper case, the image keeps its case. Absent rows
-// and attributes without "=" read as empty.
+// Reads each row from the tag (its text "<" through ">"). A row is the
+// attribute of its name, in any letter case; names count only where an
+// attribute's name stands, never inside a quoted value ("img/alink/bg.gif"
+// holds no ALINK), and only whole (TEXT is not TEXTURE). For a quoted value
+// (either quote) the box gets what lies between the quotes, a colour row
+// dropping the first character (the "#"): a colour written without "#" thus
+// reads as five digits. An unquoted value runs to the next white space,
+// double quote or the tag's end, a colour row dropping one leading "#".
+// Colours read in upper case, the image keeps its case. Absent rows and
+// attributes without "=" read as empty.
 BodyValues ReadBodyAttributes(QStringView tag);
 
 // What an empty box does on writing.
@@ -71,12 +72,15 @@ enum class EmptyBoxes {
 };
 
 // The tag with the six attributes written, in the order BACKGROUND, VLINK,
-// ALINK, LINK, TEXT, BGCOLOR: an attribute in the tag is replaced where it
-// stands (from the first letter of its name to the end of its value, never
-// past the tag's ">"); an absent one is inserted right after "<BODY", so new
-// attributes read BGCOLOR TEXT LINK ALINK VLINK BACKGROUND. A box that is
-// blank writes nothing. Then every double space between "<" and ">" becomes
-// one, and "<BODY >" becomes "<BODY>".
+// ALINK, LINK, TEXT, BGCOLOR. A box (trimmed) that still holds what
+// ReadBodyAttributes reads from the tag was left alone: its attribute stays
+// exactly as written. Otherwise an attribute in the tag (found as the reading
+// finds it) is replaced where it stands (from the first letter of its name
+// to the end of its value, never past the tag's ">"); an absent one is
+// inserted right after "<BODY", so new attributes read BGCOLOR TEXT LINK
+// ALINK VLINK BACKGROUND. A box that is blank writes nothing. Then every
+// double space between "<" and ">" becomes one, and "<BODY >" becomes
+// "<BODY>".
 QString RewriteBodyTag(QStringView tag, const BodyValues& boxes, EmptyBoxes empty = EmptyBoxes::RemoveAttribute);
 
 } // namespace corvel

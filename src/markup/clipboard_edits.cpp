@@ -7,12 +7,18 @@ namespace corvel {
 
 void CutText(Services& services, TextControl& text)
 {
+    if (text.selLength() == 0)
+        return;
     CopyText(services, text);
     text.setSelText(QString());
 }
 
 void CopyText(Services& services, TextControl& text)
 {
+    // With nothing selected the clipboard keeps what it holds, which may
+    // have come from another program: one stray key must not lose it.
+    if (text.selLength() == 0)
+        return;
     services.clearClipboard();
     services.setClipboardText(text.selText());
 }

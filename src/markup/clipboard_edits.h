@@ -8,10 +8,11 @@ namespace corvel {
 class Services;
 class TextControl;
 
-// Clears the clipboard, puts the selected text on it (an empty selection
-// leaves it empty), and deletes the selection.
+// Clears the clipboard, puts the selected text on it and deletes the
+// selection. With nothing selected: nothing at all (the clipboard stays).
 void CutText(Services& services, TextControl& text);
-// Clears the clipboard and puts the selected text on it.
+// Clears the clipboard and puts the selected text on it. With nothing
+// selected the clipboard stays as it is.
 void CopyText(Services& services, TextControl& text);
 // Replaces the selection by the clipboard's text (an empty clipboard deletes
 // the selection); the caret ends behind the pasted text.

@@ -330,6 +330,14 @@ SearchOutcome SelectNext(const SearchDocument& doc, const QString& searchText, q
     return SearchOutcome::Found;
 }
 
+// The caret at 0 with nothing selected: where both windows put it to search
+// from the top (the Search window's "Top", the Text Replace window on
+// activation). Such a search looks from 0 itself.
+bool AtTop(const TextControl& control)
+{
+    return control.selStart() == 0 && control.selLength() == 0;
+}
+
 } // namespace
 
 SearchOutcome SearchWindowFindNext(const SearchDocument& doc, const QString& searchText, Qt::CaseSensitivity cs)
@@ -337,8 +345,9 @@ SearchOutcome SearchWindowFindNext(const SearchDocument& doc, const QString& sea
     if (IsBlankSearchText(searchText))
         return SearchOutcome::Idle;
     // An occurrence at the caret itself (or at the start of the selection,
-    // the one found last) is passed over.
-    return SelectNext(doc, searchText, qsizetype(doc.control.selStart()) + 1, cs);
+    // the one found last) is passed over, except from the top.
+    const qsizetype caret = doc.control.selStart();
+    return SelectNext(doc, searchText, AtTop(doc.control) ? 0 : caret + 1, cs);
 }
 
 FindInDocumentResult FindInDocument(const SearchDocument& doc, FindMode mode, const SearchTexts& texts,
@@ -348,6 +357,7 @@ FindInDocumentResult FindInDocument(const SearchDocument& doc, FindMode mode, co
     if (IsBlankSearchText(texts.searchText))
         return result;
     TextControl& control = doc.control;
+    const bool fromTop = mode == FindMode::Find && AtTop(control);
     if (mode == FindMode::Replace) {
         if (control.selLength() == 0)
             return result; // nothing selected: not even a search
@@ -359,7 +369,7 @@ FindInDocumentResult FindInDocument(const SearchDocument& doc, FindMode mode, co
     const int caret = control.selStart();
     if (caret == 0)
         return result; // the text is empty
-    result.search = SelectNext(doc, texts.searchText, caret - 1, cs);
+    result.search = SelectNext(doc, texts.searchText, fromTop ? 0 : caret - 1, cs);
     return result;
 }
 

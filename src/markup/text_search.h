@@ -67,7 +67,9 @@ enum class SearchOutcome {
 
 // Find Next of the Search window: looks for `searchText` (unless blank) from
 // the caret, or the start of the selection, plus one, forward only, and
-// selects the occurrence. When nothing is found, the caret and selection stay.
+// selects the occurrence. From the top (the caret at 0, nothing selected) it
+// looks from 0, so an occurrence at the very start is found. When nothing is
+// found, the caret and selection stay.
 SearchOutcome SearchWindowFindNext(const SearchDocument& doc, const QString& searchText,
                                    Qt::CaseSensitivity cs);
 
@@ -85,7 +87,8 @@ struct FindInDocumentResult {
 // The Text Replace window's search (unless `texts.searchText` is blank).
 // Find: the caret moves two characters on (not past the end, the selection
 // dropped); from one character before it the next occurrence is looked for
-// and selected. Replace: only with a selection; it gives way to
+// and selected; from the top (the caret at 0, nothing selected) it is looked
+// for from 0. Replace: only with a selection; it gives way to
 // `texts.replaceText`, whatever it holds, the caret moves one character past
 // the inserted text, and Find runs.
 FindInDocumentResult FindInDocument(const SearchDocument& doc, FindMode mode, const SearchTexts& texts,

@@ -102,6 +102,13 @@ TEST(ReadBodyAttributes, EachRowWithItsKey)
         {"unclosedQuote_stopsAtTagEnd", "<BODY BGCOLOR=\"#ffffff>", Values("FFFFFF", "", "", "", "", "")},
         {"nameWithoutValue_empty", "<BODY BACKGROUND TEXT=\"#000000\">", Values("", "000000", "", "", "", "")},
         {"longerNameIsNotTheKey", "<BODY TEXTURE=\"x\" LINKS=\"y\">", Values("", "", "", "", "", "")},
+        {"nameInsideImagePath_notTheAttribute", "<BODY BACKGROUND=\"img/alink/bg.gif\" ALINK=\"#FF0000\">",
+         Values("", "", "", "FF0000", "", "img/alink/bg.gif")},
+        {"nameInsideOtherValue_notTheAttribute", "<BODY onload=\"bgcolor=1\" BGCOLOR=\"#00ff00\">",
+         Values("00FF00", "", "", "", "", "")},
+        {"singleQuotedValues", "<BODY BGCOLOR='#ffffff' BACKGROUND='my text/bg.gif'>",
+         Values("FFFFFF", "", "", "", "", "my text/bg.gif")},
+        {"noSpaceAfterQuotedValue", "<BODY TEXT=\"#000000\"LINK=\"#0000FF\">", Values("", "000000", "0000FF", "", "", "")},
         {"bare", "<BODY>", Values("", "", "", "", "", "")},
     };
     for (const Case& c : cases) {
@@ -140,8 +147,21 @@ TEST(RewriteBodyTag, WritesSixAttributesInFixedOrder)
         {"manySpacesReduced", "<BODY     >", none, "<BODY>"},
         {"valueTrimmed", "<BODY>", Values(" FFFFFF ", "", "", "", "", " a.gif "),
          "<BODY BGCOLOR=\"#FFFFFF\" BACKGROUND=\"a.gif\">"},
-        {"fiveDigitsWrittenAsShown", "<BODY BGCOLOR=\"ffffff\">", Values("FFFFF", "", "", "", "", ""),
-         "<BODY BGCOLOR=\"#FFFFF\">"},
+        // The box of a colour written without "#" shows five digits; left so,
+        // the attribute stays as written; changed, it is written as typed.
+        {"noHashUntouched_keptAsWritten", "<BODY BGCOLOR=\"ffffff\">", Values("FFFFF", "", "", "", "", ""),
+         "<BODY BGCOLOR=\"ffffff\">"},
+        {"noHashChanged_writtenAsTyped", "<BODY BGCOLOR=\"ffffff\">", Values("FFFFF0", "", "", "", "", ""),
+         "<BODY BGCOLOR=\"#FFFFF0\">"},
+        // A name inside another attribute's value is no attribute: nothing is
+        // removed from the value, the real attribute is the one replaced.
+        {"textInsideImagePath_valueKept", "<BODY BACKGROUND=\"my text/bg.gif\">",
+         Values("000000", "", "", "", "", "my text/bg.gif"), "<BODY BGCOLOR=\"#000000\" BACKGROUND=\"my text/bg.gif\">"},
+        {"alinkInsideImagePath_realOneReplaced", "<BODY BACKGROUND=\"img/alink/bg.gif\" ALINK=\"#FF0000\">",
+         Values("", "", "", "00FF00", "", "img/alink/bg.gif"),
+         "<BODY BACKGROUND=\"img/alink/bg.gif\" ALINK=\"#00FF00\">"},
+        {"singleQuotedValueReplacedWhole", "<BODY BGCOLOR='#ffffff' TEXT=\"#000000\">",
+         Values("000000", "000000", "", "", "", ""), "<BODY BGCOLOR=\"#000000\" TEXT=\"#000000\">"},
         {"restOfDocumentUntouched", "<BODY>\r\n<P>  two  </P>", Values("000000", "", "", "", "", ""),
          "<BODY BGCOLOR=\"#000000\">\r\n<P>  two  </P>"},
         {"keyMatchesAnyCase", "<BODY bgColor=\"#000000\">", Values("FFFFFF", "", "", "", "", ""),
@@ -175,6 +195,27 @@ TEST(RewriteBodyTag, ReadThenWriteKeepsAWrittenTag)
     const QString tag = "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\" ALINK=\"#FF0000\" "
                         "VLINK=\"#800080\" BACKGROUND=\"Back.gif\">";
     EXPECT_EQ(RewriteBodyTag(tag, ReadBodyAttributes(tag)), tag);
+}
+
+// OK without touching a box gives back the tag as it was, however its
+// attributes are written.
+TEST(RewriteBodyTag, OkWithoutChangesGivesTheTagBack)
+{
+    const struct {
+        const char* name;
+        QString tag;
+    } cases[] = {
+        {"alinkInsideImagePath", "<BODY BACKGROUND=\"img/alink/bg.gif\" ALINK=\"#FF0000\">"},
+        {"textInsideImagePath", "<BODY BACKGROUND=\"my text/bg.gif\" TEXT=\"#000000\">"},
+        {"colourWithoutHash", "<BODY BGCOLOR=\"FFFFFF\" LINK=\"0000ff\">"},
+        {"unquotedLowerCase", "<body bgcolor=#ffffff text=black>"},
+        {"singleQuoted", "<BODY BGCOLOR='#FFFFFF' BACKGROUND='a b.gif'>"},
+        {"spacesAroundEquals", "<BODY TEXT = \"#00ff00\" VLINK=\"#800080\">"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RewriteBodyTag(c.tag, ReadBodyAttributes(c.tag)), c.tag);
+    }
 }
 
 TEST(RewriteBodyTag, UnreadTagKeepsWhatTheBoxesDoNotSay)

@@ -26,9 +26,9 @@ TEST(ClipboardEdits, CutCopyPaste)
     };
     const Case cases[] = {
         {"cut", CutText, 2, "old", "ad", 1, 0, "bc"},
-        {"cut_nothingSelected_emptiesClipboard", CutText, 0, "old", "abcd", 1, 0, ""},
+        {"cut_nothingSelected_clipboardNotEmptied", CutText, 0, "old", "abcd", 1, 0, "old"},
         {"copy_selectionStays", CopyText, 2, "old", "abcd", 1, 2, "bc"},
-        {"copy_nothingSelected_emptiesClipboard", CopyText, 0, "old", "abcd", 1, 0, ""},
+        {"copy_nothingSelected_clipboardNotEmptied", CopyText, 0, "old", "abcd", 1, 0, "old"},
         {"paste_overSelection", PasteText, 2, "XYZ", "aXYZd", 4, 0, "XYZ"},
         {"paste_atCaret", PasteText, 0, "XYZ", "aXYZbcd", 4, 0, "XYZ"},
         {"paste_emptyClipboard_deletesSelection", PasteText, 2, "", "ad", 1, 0, ""},
@@ -58,6 +58,25 @@ TEST(ClipboardEdits, CopyClearsClipboardBeforePutting)
     CopyText(fake, doc);
     EXPECT_EQ(fake.callLog(), QStringList({"clearClipboard", "setClipboardText"}));
     EXPECT_TEXT(fake.clipboard(), Crlf("a|b")); // the services make it LF for other programs
+}
+
+// A stray Ctrl+C or Ctrl+X with nothing selected, then Paste over a
+// selection: what was copied before (perhaps in another program) arrives,
+// the selection is not just deleted.
+TEST(ClipboardEdits, StrayCopyOrCutKeepsWhatAPasteWillBring)
+{
+    for (auto stray : {CopyText, CutText}) {
+        FakeServices fake;
+        fake.setClipboard("copied");
+        TextBuffer doc("one two");
+        doc.setSelStart(3);
+        stray(fake, doc);
+        EXPECT_FALSE(fake.callLog().contains("clearClipboard"));
+        doc.setSelStart(4);
+        doc.setSelLength(3);
+        PasteText(fake, doc);
+        EXPECT_EQ(doc.text(), "one copied");
+    }
 }
 
 TEST(ClipboardEdits, SelectAll)

@@ -215,10 +215,11 @@ TEST_P(SearchWindowRule, FindNext)
 }
 
 const FindNextCase kFindNextCases[] = {
-    {"occurrenceAtCaret_passedOver", "cat Cat cat", {0, 0}, "cat", CI, SearchOutcome::Found, {4, 3}},
+    {"fromTop_occurrenceAtZeroFound", "cat Cat cat", {0, 0}, "cat", CI, SearchOutcome::Found, {0, 3}},
+    {"selectedOccurrenceAtZero_next", "cat Cat cat", {0, 3}, "cat", CI, SearchOutcome::Found, {4, 3}},
     {"fromSelectedOccurrence_next", "cat Cat cat", {4, 3}, "cat", CI, SearchOutcome::Found, {8, 3}},
     {"noWrapAround_selectionStays", "cat Cat cat", {8, 3}, "cat", CI, SearchOutcome::NotFound, {8, 3}},
-    {"matchCase_firstExactOne", "cat Cat cat", {0, 0}, "cat", CS, SearchOutcome::Found, {8, 3}},
+    {"matchCase_firstExactOne", "cat Cat cat", {1, 0}, "cat", CS, SearchOutcome::Found, {8, 3}},
     {"overlapping_oneAfterAnother", "aaaa", {1, 2}, "aa", CS, SearchOutcome::Found, {2, 2}},
     {"caretAtOne_occurrenceAtOneSkipped", "xaxa", {1, 0}, "a", CS, SearchOutcome::Found, {3, 1}},
     {"caretAtEnd_notFound", "abc", {3, 0}, "c", CS, SearchOutcome::NotFound, {3, 0}},
@@ -273,8 +274,12 @@ TEST_P(ReplaceWindowRule, FindInDocument)
 const FindInDocumentCase kFindInDocumentCases[] = {
     {"find_caretTwoOn_searchFromOneBefore", "abcabc", {0, 0}, FindMode::Find, "b", "", CS, false,
      SearchOutcome::Found, "abcabc", {1, 1}},
-    {"find_occurrenceAtZero_neverFound", "aba", {0, 0}, FindMode::Find, "a", "", CS, false,
+    {"find_fromTop_occurrenceAtZeroFound", "aba", {0, 0}, FindMode::Find, "a", "", CS, false,
+     SearchOutcome::Found, "aba", {0, 1}},
+    {"find_selectedOccurrenceAtZero_next", "aba", {0, 1}, FindMode::Find, "a", "", CS, false,
      SearchOutcome::Found, "aba", {2, 1}},
+    {"find_caretAtOne_occurrenceAtCaretPassedOver", "aaaa", {1, 0}, FindMode::Find, "a", "", CS, false,
+     SearchOutcome::Found, "aaaa", {2, 1}},
     {"find_ignoreCase", "xx CAT", {0, 0}, FindMode::Find, "cat", "", CI, false, SearchOutcome::Found, "xx CAT",
      {3, 3}},
     {"find_matchCase", "xx CAT", {0, 0}, FindMode::Find, "cat", "", CS, false, SearchOutcome::NotFound,
@@ -304,8 +309,10 @@ const FindInDocumentCase kFindInDocumentCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ReplaceWindowRule, ::testing::ValuesIn(kFindInDocumentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Start/Next, then Replace, Replace on "a a a" with the caret at 0: the first
-// "a" is never reached, the last search fails and leaves the caret at the end.
+// Start/Next, then Replace, Replace on "a a a" with the caret at 0: the
+// search from the top finds the first "a". After a replacement the search
+// moves two characters past the inserted text, so the middle "a" is passed
+// over; the last search fails and leaves the caret at the end.
 TEST(ReplaceWindowSequence, StartNextThenReplaceTwice)
 {
     for (bool viaUtf8 : {false, true}) {
@@ -313,18 +320,18 @@ TEST(ReplaceWindowSequence, StartNextThenReplaceTwice)
         Document doc("a a a");
         const SearchTexts texts{"a", "b"};
         EXPECT_EQ(FindInDocument(doc.view(viaUtf8), FindMode::Find, texts, CI).search, SearchOutcome::Found);
-        EXPECT_EQ(SelectionOf(doc.buffer), (Selection{2, 1}));
+        EXPECT_EQ(SelectionOf(doc.buffer), (Selection{0, 1}));
 
         FindInDocumentResult r = FindInDocument(doc.view(viaUtf8), FindMode::Replace, texts, CI);
         EXPECT_TRUE(r.replaced);
         EXPECT_EQ(r.search, SearchOutcome::Found);
-        EXPECT_EQ(doc.buffer.text(), "a b a");
+        EXPECT_EQ(doc.buffer.text(), "b a a");
         EXPECT_EQ(SelectionOf(doc.buffer), (Selection{4, 1}));
 
         r = FindInDocument(doc.view(viaUtf8), FindMode::Replace, texts, CI);
         EXPECT_TRUE(r.replaced);
         EXPECT_EQ(r.search, SearchOutcome::NotFound);
-        EXPECT_EQ(doc.buffer.text(), "a b b");
+        EXPECT_EQ(doc.buffer.text(), "b a b");
         EXPECT_EQ(SelectionOf(doc.buffer), (Selection{5, 0}));
         // Each replacement is one undo step.
         doc.buffer.undo();
@@ -333,12 +340,34 @@ TEST(ReplaceWindowSequence, StartNextThenReplaceTwice)
     }
 }
 
-// The Search window's sequence on "cat Cat cat": 4, 8, then nothing, and the
-// failure repeats while the caret stays.
+// Replacing from the top through a text whose occurrences stand further
+// apart than that step: every one is replaced, the leading one included.
+TEST(ReplaceWindowSequence, FromTheTopEveryOccurrenceReplaced)
+{
+    for (bool viaUtf8 : {false, true}) {
+        SCOPED_TRACE(viaUtf8 ? "UTF-8" : "UTF-16");
+        Document doc("cat, cat, cat");
+        const SearchTexts texts{"cat", "dog"};
+        EXPECT_EQ(FindInDocument(doc.view(viaUtf8), FindMode::Find, texts, CS).search, SearchOutcome::Found);
+        SearchOutcome last = SearchOutcome::Found;
+        int replacements = 0;
+        while (last == SearchOutcome::Found && replacements < 5) {
+            last = FindInDocument(doc.view(viaUtf8), FindMode::Replace, texts, CS).search;
+            ++replacements;
+        }
+        EXPECT_EQ(doc.buffer.text(), "dog, dog, dog");
+        EXPECT_EQ(replacements, 3);
+    }
+}
+
+// The Search window's sequence on "cat Cat cat" from the top: 0, 4, 8, then
+// nothing, and the failure repeats while the caret stays.
 TEST(SearchWindowSequence, NoWrapAroundAndTheFailureRepeats)
 {
     Document doc("cat Cat cat");
     const SearchDocument view = doc.view(true);
+    EXPECT_EQ(SearchWindowFindNext(view, "cat", CI), SearchOutcome::Found);
+    EXPECT_EQ(doc.buffer.selStart(), 0);
     EXPECT_EQ(SearchWindowFindNext(view, "cat", CI), SearchOutcome::Found);
     EXPECT_EQ(doc.buffer.selStart(), 4);
     EXPECT_EQ(SearchWindowFindNext(view, "cat", CI), SearchOutcome::Found);

@@ -35,7 +35,15 @@ TEST(ReadSelectedTable, Cells)
          {"a|b", "c|d"}, 2},
         {"alignedCells", "<TABLE>" + Row("<TD ALIGN=RIGHT>r</TD><TD ALIGN=CENTER>c</TD>"), {"r|c"}, 2},
         {"lowerCaseTags_butUpperCaseClose", "<table><tr><td>a</TD><td>b</TD>\r\n</tr></table>", {"a|b"}, 2},
-        {"lowerCaseClosingTags_oneCell", "<TABLE>" + Row("<td>a</td><td>b</td>"), {"a</td><td>b"}, 1},
+        {"lowerCaseClosingTags_cellsNotMerged", "<TABLE>" + Row("<td>a</td><td>b</td>"), {"a|b"}, 2},
+        {"todaysMarkup_quotedAttributesOneLine",
+         "<table border=\"1\" cellspacing=\"2\" cellpadding=\"4\" width=\"100%\"><tr><td>a</td><td>b</td></tr></table>",
+         {"a|b"}, 2},
+        {"mixedCaseClosingTags", "<Table><Tr><Td>a</tD><tD>b</Td></tR></tAbLe>", {"a|b"}, 2},
+        {"cellWithAttributesAndMarkup",
+         "<table>\r\n  <tr>\r\n    <td width=\"30%\" class=\"x\">a <b>bold</b></td>\r\n    <td>b</td>\r\n  </tr>",
+         {"a <b>bold</b>|b"}, 2},
+        {"commentBetweenCells_notACell", "<TABLE>" + Row("<TD>a</TD><!-- note --><TD>b</TD>"), {"a|b"}, 2},
         {"rows343_threeColumns_fourthTakenOut",
          "<TABLE>" + Row("<TD>1</TD><TD>2</TD><TD>3</TD>") + Row("<TD>4</TD><TD>5</TD><TD>6</TD><TD>7</TD>") +
              Row("<TD>8</TD><TD>9</TD><TD>10</TD>"),
@@ -78,9 +86,9 @@ TEST(ReadSelectedTable, ClosingTagWithoutDirectGreaterThan)
         {"tabBeforeGreaterThan", "<TABLE>" + Row("<TD>a</TD\t><TD>b</TD>"), {"a|b"}},
         {"lineBreakBeforeGreaterThan", "<TABLE>" + Row("<TD>a</TD\r\n><TD>b</TD>"), {"a|b"}},
         {"neverClosed_endsTheRow", "<TABLE><TR><TD>a</TD<TD\r\n</TR>", {"a"}},
-        // The cut after a cell follows the tag that ended it, so a lower-case
-        // closing tag inside a cell does not bring text back twice.
-        {"lowerCaseCloseInsideCell_notRepeated", "<TABLE>" + Row("<TD>x</td> y</TD><TD>z</TD>"), {"x</td> y|z"}},
+        // A closing tag in any case ends the cell; text after it that no
+        // "<TD" opens belongs to no cell and is not brought back twice.
+        {"lowerCaseCloseInsideCell_endsIt", "<TABLE>" + Row("<TD>x</td> y</TD><TD>z</TD>"), {"x|z"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,8 +157,12 @@ TEST(ReadSelectedTable, Attributes)
          with([](auto& a) { a.columns = "1"; })},
         {"widthPercent", "<TABLE WIDTH=80%>", with([](auto& a) { a.width = "80"; a.border = "None"; })},
         {"widthQuotedPercent", "<TABLE WIDTH=\"80%\">", with([](auto& a) { a.width = "80"; a.border = "None"; })},
-        {"widthPixels_number", "<TABLE WIDTH=400>", with([](auto& a) { a.width = "400"; a.border = "None"; })},
-        {"widthSpacedEquals", "<TABLE WIDTH = 60 >", with([](auto& a) { a.width = "60"; a.border = "None"; })},
+        {"widthPixels_keptAsPixels", "<TABLE WIDTH=400>", with([](auto& a) { a.width = "400px"; a.border = "None"; })},
+        {"widthQuotedPixels_keptAsPixels", "<table width=\"600\">",
+         with([](auto& a) { a.width = "600px"; a.border = "None"; })},
+        {"widthPixelsWithUnit", "<table width='250px'>", with([](auto& a) { a.width = "250px"; a.border = "None"; })},
+        {"widthNoNumber_unchanged", "<table width=\"auto\">", with([](auto& a) { a.border = "None"; })},
+        {"widthSpacedEquals", "<TABLE WIDTH = 60 >", with([](auto& a) { a.width = "60px"; a.border = "None"; })},
         {"widthWithoutEquals_unchanged", "<TABLE WIDTH BORDER>", with([](auto&) {})},
         {"bareBorder_default", "<TABLE BORDER>", with([](auto&) {})},
         {"noBorder_none", "<TABLE CELLSPACING=2>", with([](auto& a) { a.border = "None"; a.spacing = "2"; })},
@@ -158,11 +170,26 @@ TEST(ReadSelectedTable, Attributes)
         {"borderSpaced", "<TABLE border = 3>", with([](auto& a) { a.border = "3"; })},
         {"spacingAndPadding", "<TABLE BORDER=1 CELLSPACING=4 CELLPADDING=7>",
          with([](auto& a) { a.border = "1"; a.spacing = "4"; a.padding = "7"; })},
+        {"quotedNumbers_notZero", "<table border=\"1\" cellspacing=\"2\" cellpadding=\"4\" width=\"100%\">",
+         with([](auto& a) { a.width = "100"; a.border = "1"; a.spacing = "2"; a.padding = "4"; })},
+        {"singleQuotedNumbers", "<table border='3' cellpadding='6'>", with([](auto& a) { a.border = "3"; a.padding = "6"; })},
+        {"lowerCaseNamesUnquoted", "<table border=2 cellspacing=0>", with([](auto& a) { a.border = "2"; a.spacing = "0"; })},
+        {"nameInsideQuotedValue_notAnAttribute", "<TABLE SUMMARY=\"width=90 border=7\" CELLPADDING=1>",
+         with([](auto& a) { a.border = "None"; a.padding = "1"; })},
+        {"longerName_notBorder", "<TABLE BORDERCOLOR=red WIDTH=\"50%\">",
+         with([](auto& a) { a.width = "50"; a.border = "None"; })},
         {"writtenTag",
          "<TABLE WIDTH=\"75%\" BORDER=2 CELLSPACING=5 CELLPADDING=5 >",
          with([](auto& a) { a.width = "75"; a.border = "2"; a.spacing = "5"; a.padding = "5"; })},
-        {"widthFoundInLaterCell", "<TABLE BORDER=1>" + Row("<TD>the width=30 here</TD>"),
-         with([](auto& a) { a.width = "30"; a.border = "1"; a.columns = "1"; })},
+        // A cell's width is the cell's, not the table's.
+        {"cellWidth_notTheTables", "<TABLE BORDER=1>" + Row("<TD WIDTH=\"30%\">a</TD>"),
+         with([](auto& a) { a.border = "1"; a.columns = "1"; })},
+        {"widthInLaterCellText_notTheTables", "<TABLE BORDER=1>" + Row("<TD>the width=30 here</TD>"),
+         with([](auto& a) { a.border = "1"; a.columns = "1"; })},
+        // Border, spacing and padding missing from the TABLE tag are still
+        // looked for further on.
+        {"spacingInLaterTag_stillRead", "<TABLE BORDER=1>" + Row("<TD CELLSPACING=\"3\">a</TD>"),
+         with([](auto& a) { a.border = "1"; a.spacing = "3"; a.columns = "1"; })},
         {"borderTooLarge_unchanged", "<TABLE BORDER=9E999>", with([](auto&) {})},
     };
     for (const Case& c : cases) {
@@ -194,6 +221,38 @@ TEST(ReadSelectedTable, GridShapeAndCurrentCell)
     EXPECT_EQ(none.columnCount(), 4);
     EXPECT_EQ(none.currentRow(), 0);
     EXPECT_FALSE(none.attributes.centered);
+}
+
+// One row of 1000 cells above 10 000 empty rows: were every row as wide as
+// the widest, the grid would hold ten million cells (hundreds of MB). What it
+// holds must follow the selection's size instead.
+TEST(ReadSelectedTable, MemoryFollowsTheSelectionNotRowsTimesWidestRow)
+{
+    const QString html = "<TABLE><TR>" + QString("<TD></TD>").repeated(1000) + "</TR>" +
+                         QString("<TR></TR>").repeated(10000) + "</TABLE>";
+    const size_t inputBytes = size_t(html.size()) * sizeof(QChar);
+    const size_t before = HeapInUse();
+    const TableGrid grid = Read(html);
+    const size_t after = HeapInUse();
+    const size_t held = after > before ? after - before : 0;
+    EXPECT_LT(held, 64 * inputBytes) << held << " bytes held for " << inputBytes << " bytes of selection";
+    EXPECT_EQ(grid.columnCount(), 1000);
+    EXPECT_EQ(grid.rowCount(), 10001 + 24);
+    EXPECT_EQ(FilledRows(grid), QStringList());
+}
+
+// A row wider than a grid may be: the columns stop at the most a typed count
+// may ask for, as with a pasted spreadsheet; the cells beyond are kept out.
+TEST(ReadSelectedTable, ColumnsAtMostTheGridsLimit)
+{
+    QString cells;
+    for (int c = 0; c < TableGrid::kMaxColumns + 5; ++c)
+        cells += QStringLiteral("<TD>%1</TD>").arg(c);
+    const TableGrid grid = Read("<TABLE>" + Row(cells));
+    EXPECT_EQ(grid.columnCount(), TableGrid::kMaxColumns);
+    EXPECT_EQ(grid.attributes.columns, QString::number(TableGrid::kMaxColumns));
+    EXPECT_EQ(grid.cell(0, TableGrid::kMaxColumns - 1), QString::number(TableGrid::kMaxColumns - 1));
+    EXPECT_EQ(grid.row(0).size(), TableGrid::kMaxColumns);
 }
 
 TEST(ReadSelectedTable, ClearsTheGridFirst)

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -70,11 +69,39 @@ TEST(TableRoundTrip, DefaultsComeBackAsWritten)
               QString(first).replace("WIDTH=50% ", "WIDTH=\"50%\" "));
 }
 
+// A width in pixels is written as a bare number and read back as pixels, a
+// percentage as a percentage: either way the second writing is the first.
+TEST(TableRoundTrip, WidthKeepsItsUnit)
+{
+    struct Case {
+        const char* name;
+        QString width;
+        QString tagWidth; // as written
+        QString readBack; // the Table Width list afterwards
+    };
+    const Case cases[] = {
+        {"pixels_stayPixels", "400px", "WIDTH=400 ", "400px"},
+        {"fractionPixels", "12.5px", "WIDTH=12.5 ", "12.5px"},
+        {"percent_staysPercent", "80", "WIDTH=\"80%\" ", "80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableGrid grid;
+        grid.setRow(0, {"a", "b"});
+        grid.attributes.width = c.width;
+        const QString first = WriteTableHtml(grid).text;
+        EXPECT_TRUE(first.startsWith("<TABLE " + c.tagWidth)) << first.toStdString();
+        const TableGrid back = ReadBack(first);
+        EXPECT_EQ(back.attributes.width, c.readBack);
+        EXPECT_EQ(WriteTableHtml(back).text, first);
+    }
+}
+
 // Golden files: <name>.in.htm is a selection, <name>.expected.htm what OK
 // writes after reading it; a mismatch leaves the output in <name>.new.
 QString GoldenDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden/table"));
+    return QStringLiteral(CORVEL_TABLE_GOLDEN_DIR);
 }
 
 QByteArray ReadBytes(const QString& path)

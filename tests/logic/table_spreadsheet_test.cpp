@@ -41,6 +41,25 @@ TEST(PasteSpreadsheet, LinesBecomeRowsAndTheFirstLineSetsTheColumns)
     }
 }
 
+// A first line of 999 Tabs above 10 000 empty lines: were every row as wide
+// as the first, the grid would hold ten million cells (hundreds of MB). What
+// it holds must follow the pasted text's size instead.
+TEST(PasteSpreadsheet, MemoryFollowsTheTextNotRowsTimesWidestLine)
+{
+    FakeServices fake;
+    fake.setClipboard(QString(999, u'\t') + QString("\r\n").repeated(10000));
+    const size_t inputBytes = size_t(fake.clipboard().size()) * sizeof(QChar);
+    const size_t before = HeapInUse();
+    TableGrid grid;
+    PasteSpreadsheet(grid, fake);
+    const size_t after = HeapInUse();
+    const size_t held = after > before ? after - before : 0;
+    EXPECT_LT(held, 64 * inputBytes) << held << " bytes held for " << inputBytes << " bytes of text";
+    EXPECT_EQ(grid.columnCount(), 1000);
+    EXPECT_EQ(grid.rowCount(), 10000 + 24);
+    EXPECT_TRUE(grid.rowIsEmpty(9999));
+}
+
 // A grid holding two rows of four cells and changed attributes.
 TableGrid UsedGrid()
 {

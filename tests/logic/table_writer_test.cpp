@@ -135,6 +135,10 @@ TEST(WriteTableHtml, AttributesInFixedOrderEachFollowedByASpace)
         {"negatives_onlyBorderKept", "-5", "-2", "-1", "-1",
          "<TABLE WIDTH=50% BORDER=-2 CELLSPACING=5 CELLPADDING=5 >"},
         {"blanksBeforeNumbers", " 70", " 4", " 6", " 8", "<TABLE WIDTH=\"70%\" BORDER=4 CELLSPACING=6 CELLPADDING=8 >"},
+        {"pixelWidth_unquotedNumber", "400px", "1", "", "", "<TABLE WIDTH=400 BORDER=1 CELLSPACING=5 CELLPADDING=5 >"},
+        {"pixelWidth_anyCaseAndBlanks", " 250 PX ", "0", "", "", "<TABLE WIDTH=250 BORDER=0 CELLSPACING=5 CELLPADDING=5 >"},
+        {"zeroPixels_default", "0px", "0", "", "", "<TABLE WIDTH=50% BORDER=0 CELLSPACING=5 CELLPADDING=5 >"},
+        {"pixelsThenPercent_percent", "40px%", "0", "", "", "<TABLE WIDTH=\"40%\" BORDER=0 CELLSPACING=5 CELLPADDING=5 >"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -47,9 +47,11 @@ TEST_F(BackgroundDialogTest, ReadsSelectsPreviewsAndWritesTheTag)
         Click(d, "OKbutton0");
     });
     Trigger(Cmd::Background);
-    // New attributes go right after "<BODY"; the case of the old tag's start is kept.
+    // New attributes go right after "<BODY"; the case of the old tag's start
+    // is kept, and so are the attributes whose boxes were left alone (the
+    // link colour without "#" among them).
     EXPECT_EQ(doc.textbox()->text(), before + "<body ALINK=" + q + "#FF0000" + q + " BACKGROUND=" + q + "Back.GIF" + q
-                                         + " BGCOLOR=" + q + "#FFFFFF" + q + " LINK=" + q + "#FFFFF" + q + " onload=" + q
+                                         + " bgcolor=" + q + "#ffffff" + q + " link=" + q + "ffffff" + q + " onload=" + q
                                          + "a b" + q + ">\r\n<P>x</P>");
     const QString after = doc.textbox()->text();
     EXPECT_EQ(doc.textbox()->selStart(), after.indexOf(u'>', before.size()) + 1) << "the caret behind the tag";
@@ -176,8 +178,9 @@ TEST_F(BackgroundDialogTest, UnquotedValueIsReplacedWithoutReachingPastTheTag)
         Click(d, "OKbutton0");
     });
     Trigger(Cmd::Background);
-    EXPECT_EQ(doc.textbox()->text(), "<BODY BGCOLOR=" + q + "#FFFFFF" + q + " TEXT=" + q + "#000000" + q + ">\r\n<P CLASS="
-                                         + q + "a" + q + ">b</P>");
+    // The background colour was left alone: it stays as written.
+    EXPECT_EQ(doc.textbox()->text(), "<BODY BGCOLOR=#ffffff TEXT=" + q + "#000000" + q + ">\r\n<P CLASS=" + q + "a" + q
+                                         + ">b</P>");
 }
 
 TEST_F(BackgroundDialogTest, DocumentHelpersWorkInBytesOfALargePage)

@@ -526,6 +526,29 @@ TEST_F(Markup, EditMenuClosedShortcutsWorkAgain)
     EXPECT_EQ(fake.clipboard(), "word");
 }
 
+// Ctrl+C or Ctrl+X pressed by mistake with nothing selected: the clipboard
+// keeps what the user copied before, so the next Paste still brings it (and
+// does not merely delete the selection). Cut still marks the document changed.
+TEST_F(Markup, CopyAndCutWithNothingSelectedKeepTheClipboard)
+{
+    ShowActive();
+    for (const auto& [name, key] : {std::pair{"ctrlC", Qt::Key_C}, std::pair{"ctrlX", Qt::Key_X}}) {
+        SCOPED_TRACE(name);
+        DocumentWindow& doc = Document("x word y", 2, 0);
+        registry().setChanged(doc.number(), false);
+        fake.setClipboard("copied elsewhere");
+        doc.textbox()->setFocus();
+        QTest::keyClick(doc.textbox(), key, Qt::ControlModifier);
+        EXPECT_EQ(fake.clipboard(), "copied elsewhere");
+        EXPECT_EQ(doc.textbox()->text(), "x word y");
+        EXPECT_EQ(registry().changed(doc.number()), key == Qt::Key_X);
+        Select(doc, 2, 4);
+        QTest::keyClick(doc.textbox(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(doc.textbox()->text(), "x copied elsewhere y");
+        Discard(doc);
+    }
+}
+
 TEST_F(Markup, ClipboardCommandsInAnotherChildWindowUseItsFocusedBox)
 {
     DocumentWindow& doc = Document("doc", 0, 3);

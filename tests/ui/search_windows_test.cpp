@@ -163,22 +163,30 @@ TEST_F(SearchWindows, F7WithSelection_FillsFindWhatMovesCaretAndFindsAtOnce)
     EXPECT_TRUE(Control<QLineEdit>(w, "searchbox0")->hasFocus());
     EXPECT_TRUE(Control<QRadioButton>(w, "Option10")->isChecked());
     EXPECT_FALSE(Control<QCheckBox>(w, "Sensitivecheck")->isChecked());
-    // The caret went to 0, so the selected "dog" itself is passed over.
-    EXPECT_EQ(SelectionOf(doc), (Selection{8, 3}));
+    // The caret went to 0: the search from the top finds the selected "dog"
+    // itself.
+    EXPECT_EQ(SelectionOf(doc), (Selection{0, 3}));
     EXPECT_EQ(Control<QLabel>(w, "Comments")->text(), "");
     EXPECT_EQ(fake.beeps(), 0);
     EXPECT_FALSE(form->registry().changed(doc.number()));
 }
 
-TEST_F(SearchWindows, OpeningWithTheOnlyOccurrenceSelected_BeepsNotFound)
+// The only occurrence stands at the very start: the search from the top
+// finds it, no beep.
+TEST_F(SearchWindows, OpeningWithTheOnlyOccurrenceAtTheStartSelected_FindsIt)
 {
     DocumentWindow& doc = Document("dog a", 0, 3);
     form->action(Cmd::Search)->trigger();
     SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(fake.beeps(), 0);
+    EXPECT_EQ(Control<QLabel>(w, "Comments")->text(), "");
+    EXPECT_EQ(SelectionOf(doc), (Selection{0, 3}));
+    // The next Find Next moves past it and finds nothing more.
+    Click(w, "OKbutton0");
     EXPECT_EQ(fake.beeps(), 1);
     EXPECT_EQ(Control<QLabel>(w, "Comments")->text(), "Not found");
-    EXPECT_EQ(SelectionOf(doc), (Selection{0, 0}));
+    EXPECT_EQ(SelectionOf(doc), (Selection{0, 3}));
 }
 
 TEST_F(SearchWindows, MenuWithoutSelection_EmptyBoxCaretToStartNoSearch)
@@ -244,6 +252,8 @@ TEST_F(SearchWindows, FindNext_NoWrapAround_NotFoundUntilTheNextClick)
     Control<QLineEdit>(w, "searchbox0")->setText("cat");
 
     Click(w, "OKbutton0");
+    EXPECT_EQ(SelectionOf(doc), (Selection{0, 3}));
+    Click(w, "OKbutton0");
     EXPECT_EQ(SelectionOf(doc), (Selection{4, 3}));
     Click(w, "OKbutton0");
     EXPECT_EQ(SelectionOf(doc), (Selection{8, 3}));
@@ -261,6 +271,8 @@ TEST_F(SearchWindows, FindNext_NoWrapAround_NotFoundUntilTheNextClick)
     Control<QRadioButton>(w, "Option10")->click();
     EXPECT_EQ(SelectionOf(doc), (Selection{0, 0}));
     Control<QCheckBox>(w, "Sensitivecheck")->click();
+    Click(w, "OKbutton0");
+    EXPECT_EQ(SelectionOf(doc), (Selection{0, 3}));
     Click(w, "OKbutton0");
     EXPECT_EQ(SelectionOf(doc), (Selection{8, 3}));
     EXPECT_EQ(status->text(), "");
@@ -318,23 +330,23 @@ TEST_F(SearchWindows, ReplaceWindow_StartNextReplaceReplace)
 
     Control<QLineEdit>(w, "Replacebox1")->setText("b");
     Click(w, "OKbutton0");
-    EXPECT_EQ(SelectionOf(doc), (Selection{2, 1}));
+    EXPECT_EQ(SelectionOf(doc), (Selection{0, 1})); // from the top: the leading "a"
     EXPECT_FALSE(form->registry().changed(doc.number())); // finding changes nothing
 
     Click(w, "OKbutton2");
-    EXPECT_EQ(doc.textbox()->text(), "a b a");
-    EXPECT_EQ(SelectionOf(doc), (Selection{4, 1}));
+    EXPECT_EQ(doc.textbox()->text(), "b a a");
+    EXPECT_EQ(SelectionOf(doc), (Selection{4, 1})); // two characters on past the "b"
     EXPECT_TRUE(form->registry().changed(doc.number()));
     EXPECT_EQ(commands().texts().replaceText, "b");
 
     Click(w, "OKbutton2");
-    EXPECT_EQ(doc.textbox()->text(), "a b b");
+    EXPECT_EQ(doc.textbox()->text(), "b a b");
     EXPECT_EQ(Control<QLabel>(w, "comments")->text(), "Not found");
     EXPECT_EQ(fake.beeps(), 1);
 
     // Replace with nothing selected: nothing at all; the label is cleared.
     Click(w, "OKbutton2");
-    EXPECT_EQ(doc.textbox()->text(), "a b b");
+    EXPECT_EQ(doc.textbox()->text(), "b a b");
     EXPECT_EQ(Control<QLabel>(w, "comments")->text(), "");
     EXPECT_EQ(fake.beeps(), 1);
 }
@@ -401,7 +413,7 @@ TEST_F(SearchWindows, ReplaceWindow_EachActivationStartsFromTheTop)
     Control<QLineEdit>(w, "Replacebox1")->setText("x");
     Click(w, "OKbutton0");
     Click(w, "OKbutton0");
-    EXPECT_EQ(SelectionOf(doc), (Selection{6, 2}));
+    EXPECT_EQ(SelectionOf(doc), (Selection{3, 2}));
     ASSERT_TRUE(BackToMainWindow());
     PressInDocument(Qt::Key_F8);
     EXPECT_EQ(ActiveReplaceform(), w);
@@ -420,7 +432,7 @@ TEST_F(SearchWindows, ReplaceWindow_ClosingAModalBoxIsNoActivation)
     Control<QLineEdit>(w, "Replacebox0")->setText("ab");
     Control<QLineEdit>(w, "Replacebox1")->setText("x");
     Click(w, "OKbutton0");
-    ASSERT_EQ(SelectionOf(doc), (Selection{3, 2}));
+    ASSERT_EQ(SelectionOf(doc), (Selection{0, 2}));
 
     // A message box takes the focus; when it closes the window manager gives
     // the focus back to the window.
@@ -433,7 +445,7 @@ TEST_F(SearchWindows, ReplaceWindow_ClosingAModalBoxIsNoActivation)
     box.exec();
     ASSERT_TRUE(boxWasActive);
     ASSERT_TRUE(Reactivate(w));
-    EXPECT_EQ(SelectionOf(doc), (Selection{3, 2}));
+    EXPECT_EQ(SelectionOf(doc), (Selection{0, 2}));
 }
 
 // No document window in front (the last one was closed; the Edit menu stays):
@@ -481,7 +493,7 @@ TEST_F(SearchWindows, DocumentClosedWhileOpen_NextSearchSaysNoDocument)
     form->action(Cmd::Search)->trigger();
     SearchWindow* w = ActiveSearchform();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(SelectionOf(doc), (Selection{4, 3}));
+    ASSERT_EQ(SelectionOf(doc), (Selection{0, 3}));
     form->registry().setChanged(doc.number(), false);
     doc.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -500,7 +512,7 @@ TEST_F(SearchWindows, SwitchingDocuments_SearchFollowsTheWindowInFront)
     ASSERT_NE(w, nullptr);
     Control<QLineEdit>(w, "searchbox0")->setText("cat");
     Click(w, "OKbutton0");
-    EXPECT_EQ(SelectionOf(second), (Selection{6, 3}));
+    EXPECT_EQ(SelectionOf(second), (Selection{0, 3}));
     form->workspace().setActiveSubWindow(&first);
     Click(w, "OKbutton0");
     EXPECT_EQ(SelectionOf(first), (Selection{2, 3}));

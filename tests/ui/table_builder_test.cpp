@@ -499,6 +499,29 @@ TEST_F(TableBuilder, CutCopyPasteUndoWorkOnTheFocusedEditor)
     EXPECT_EQ(Cell(0, 0), " <BR>");
 }
 
+// Copy and Cut in the builder with nothing selected in the focused box leave
+// the clipboard alone; Cut still marks the document changed.
+TEST_F(TableBuilder, CopyAndCutWithNothingSelectedKeepTheClipboard)
+{
+    Open();
+    ShowActive();
+    MoveTo(0, 0);
+    QTest::keyClicks(Text1(), "hello");
+    Text1()->setCursorPosition(2);
+    for (Cmd id : {Cmd::TableCopy, Cmd::TableCut}) {
+        SCOPED_TRACE(Command(id).name);
+        form->registry().setChanged(doc->number(), false);
+        fake.setClipboard("copied elsewhere");
+        Trigger(id);
+        EXPECT_EQ(fake.clipboard(), "copied elsewhere");
+        EXPECT_EQ(Cell(0, 0), "hello");
+        EXPECT_EQ(form->registry().changed(doc->number()), id == Cmd::TableCut);
+    }
+    Text1()->setSelection(1, 3);
+    Trigger(Cmd::TablePaste);
+    EXPECT_EQ(Cell(0, 0), "hcopied elsewhereo");
+}
+
 TEST_F(TableBuilder, EditorTakesTheFocusAndHelpOpensTheHelpFile)
 {
     Open();

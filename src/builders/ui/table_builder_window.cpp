@@ -468,25 +468,26 @@ void TableBuilderWindow::undo()
         edit->undo();
 }
 
+// Copy and Cut with nothing selected leave the clipboard as it is (it may
+// hold what the user copied in another program).
 void TableBuilderWindow::copy()
 {
+    QLineEdit* edit = focusedEdit();
+    if (!edit || !edit->hasSelectedText())
+        return;
     Services& services = host().services();
     services.clearClipboard();
-    if (QLineEdit* edit = focusedEdit())
-        services.setClipboardText(edit->selectedText());
+    services.setClipboardText(edit->selectedText());
 }
 
 void TableBuilderWindow::cut()
 {
+    // The active document counts as changed even when nothing was cut.
     DocumentRegistry& registry = host().registry();
     registry.setChanged(registry.activeDoc(), true);
-    Services& services = host().services();
-    services.clearClipboard();
-    if (QLineEdit* edit = focusedEdit()) {
-        services.setClipboardText(edit->selectedText());
-        if (edit->hasSelectedText())
-            edit->del();
-    }
+    copy();
+    if (QLineEdit* edit = focusedEdit(); edit && edit->hasSelectedText())
+        edit->del();
 }
 
 void TableBuilderWindow::paste()
