@@ -27,18 +27,6 @@
 
 namespace corvel {
 
-namespace {
-
-const WrapCommand& WrapRow(Cmd id)
-{
-    for (const WrapCommand& row : WrapCommands())
-        if (row.id == id)
-            return row;
-    Q_UNREACHABLE();
-}
-
-} // namespace
-
 MarkupCommands::MarkupCommands(FeatureHost& host) : QObject(&host.window()), host_(host)
 {
     wireCommands();
