@@ -136,6 +136,12 @@ void MDIForm1::setRecentFiles(const QStringList& files)
 
 MDIForm1::~MDIForm1()
 {
+    // The workspace and the document windows are deleted later, by QWidget,
+    // after this class's part of the object is gone; hiding them there still
+    // signals activation, which must no longer reach the caption.
+    workspace_->disconnect(this);
+    for (QMdiSubWindow* w : workspace_->subWindowList())
+        w->disconnect(this);
     delete help_;
 }
 
