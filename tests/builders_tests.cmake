@@ -9,7 +9,3 @@ list(APPEND UI_TEST_SOURCES
   ui/table_builder_test.cpp)
 list(APPEND E2E_TESTS
   table_builder)
-# The golden files by their place in the source tree, whatever paths the
-# compiler is given (relative ones when the build folder is inside the tree).
-set_source_files_properties(logic/table_round_trip_test.cpp PROPERTIES
-  COMPILE_DEFINITIONS "CORVEL_TABLE_GOLDEN_DIR=\"${CMAKE_CURRENT_SOURCE_DIR}/logic/golden/table\"")

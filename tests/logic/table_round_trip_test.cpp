@@ -2,9 +2,7 @@
 #include "builders/table_reader.h"
 #include "builders/table_writer.h"
 #include "support/fake_services.h"
-
-#include <QDir>
-#include <QFile>
+#include "support/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -97,39 +95,13 @@ TEST(TableRoundTrip, WidthKeepsItsUnit)
     }
 }
 
-// Golden files: <name>.in.htm is a selection, <name>.expected.htm what OK
-// writes after reading it; a mismatch leaves the output in <name>.new.
-QString GoldenDir()
-{
-    return QStringLiteral(CORVEL_TABLE_GOLDEN_DIR);
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing " + path.toUtf8() + ">");
-}
-
+// Golden files: each case is a selection read into the builder and what OK
+// writes for it.
 TEST(TableRoundTrip, GoldenFiles)
 {
-    const QDir dir(GoldenDir());
-    const QStringList inputs = dir.entryList({QStringLiteral("*.in.htm")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(inputs.isEmpty()) << GoldenDir().toStdString();
-    for (const QString& input : inputs) {
-        const QString name = input.chopped(int(qstrlen(".in.htm")));
+    for (const QString& name : GoldenCases("table")) {
         SCOPED_TRACE(name.toStdString());
-        const QString selection = QString::fromUtf8(ReadBytes(dir.filePath(input)));
-        const QByteArray written = WriteTableHtml(ReadBack(selection)).text.toUtf8();
-        const QString newPath = dir.filePath(name + QStringLiteral(".new"));
-        if (written == ReadBytes(dir.filePath(name + QStringLiteral(".expected.htm")))) {
-            QFile::remove(newPath);
-            continue;
-        }
-        QFile out(newPath);
-        if (out.open(QIODevice::WriteOnly))
-            out.write(written);
-        ADD_FAILURE() << "output differs from " << name.toStdString() << ".expected.htm; written to "
-                      << newPath.toStdString();
+        EXPECT_TRUE(MatchesGolden("table", name, WriteTableHtml(ReadBack(GoldenInput("table", name))).text));
     }
 }
 

@@ -36,7 +36,10 @@ void OnModal(std::function<void(D*)> step)
         bool stepped = false;
         QPointer<QWidget> dialog;
     };
-    auto* timer = new QTimer;
+    // Owned by the application: the timer stops and deletes itself only when
+    // an event loop runs after the dialog has gone, which may never happen
+    // once the test is over.
+    auto* timer = new QTimer(QCoreApplication::instance());
     auto watch = std::make_shared<Watch>();
     auto stop = [timer] {
         timer->stop();

@@ -52,6 +52,13 @@ MainWindow::MainWindow(Services& services, const QString& programFilePath, QWidg
 
 MainWindow::~MainWindow()
 {
+    // The workspace and the document windows are deleted later, by QWidget,
+    // after this class's part of the object is gone; hiding them there still
+    // signals activation, which must no longer reach the caption.
+    workspace_->disconnect(this);
+    for (QMdiSubWindow* w : workspace_->subWindowList())
+        w->disconnect(this);
+    qApp->removeEventFilter(this);
     delete help_;
 }
 
