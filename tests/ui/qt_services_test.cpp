@@ -189,6 +189,38 @@ TEST(QtServicesMessageBox, ShowsTitleAndPlainTextOverTheActiveWindow)
     EXPECT_TRUE(modal);
 }
 
+struct TitleCase {
+    const char* fault;
+    const char* title;
+    const char* text;
+};
+
+// The box is at least as wide as its title needs in the window manager's
+// title bar, beside the window's icon and its three buttons.
+TEST(QtServicesMessageBox, WideEnoughForItsWholeTitle)
+{
+    const TitleCase cases[] = {
+        {"short_message_cut_the_title_to_C", "Corvel Win95 ", "Unknown error"},
+        {"one_letter_message_cut_its_title", "Please Note", "x"},
+        {"long_title_cut", "Corvel Win95  -  a title long enough to need a wide message box", "x"},
+    };
+    QtServices services;
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE(c.fault);
+        int width = 0;
+        ModalWatcher watcher([&](QWidget* w) {
+            width = w->width();
+            auto* box = qobject_cast<QMessageBox*>(w);
+            Post(box, [box] { box->button(QMessageBox::Ok)->click(); });
+        });
+        services.messageBox(c.text, MbOk, c.title);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        const int needed = QFontMetrics(font).horizontalAdvance(c.title) + 4 * 24;
+        EXPECT_GE(width, needed);
+    }
+}
+
 // --- File dialogs ---
 
 class QtServicesFileDialog : public testing::Test {

@@ -10,13 +10,16 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QSpacerItem>
 
 #include <algorithm>
 
@@ -62,6 +65,29 @@ QMessageBox::Icon IconFor(int style)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Room beside a window's title for the window manager's title bar: the
+// window's icon, its three buttons and the margins between them.
+constexpr int kTitleBarExtras = 140;
+
+// QMessageBox fits itself to its text and allows the title little more than
+// its own width, so a short message showed its title as "C…" under a window
+// manager. A spacer as wide as the title needs keeps the box at least that
+// wide (up to the screen's width). Added last: setting the icon rebuilds
+// the box's layout.
+void MakeRoomForTitle(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    int needed = QFontMetrics(font).horizontalAdvance(title) + kTitleBarExtras;
+    if (const QScreen* screen = box.screen())
+        needed = std::min(needed, screen->availableGeometry().width() * 9 / 10);
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 // Hides files without execute permission (folders stay) while an
@@ -172,6 +198,7 @@ int QtServices::messageBox(const QString& text, int style, const QString& title)
             box.setEscapeButton(button);
     }
     box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    MakeRoomForTitle(box, title);
 
     box.exec();
     const qsizetype pressed = buttons.indexOf(box.clickedButton());
