@@ -1,9 +1,6 @@
 #include "document/document_file.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -97,70 +94,30 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
     return result;
 }
 
-QString ResolveWriteTarget(const QString& path)
-{
-    QString target = QFileInfo(path).absoluteFilePath();
-    for (int hops = 0; hops < 40; ++hops) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            break;
-        target = QDir::cleanPath(QFileInfo(info.dir(), info.symLinkTarget()).absoluteFilePath());
-    }
-    return target;
-}
-
 WriteResult WriteDocumentFile(const QString& path, QByteArrayView documentBytes, FileFormat format)
 {
-    WriteResult result;
-    const QString target = ResolveWriteTarget(path);
-    const QFileInfo existing(target);
-    QSaveFile file(target);
-    // Writing in place would lose the old file on a failure.
-    file.setDirectWriteFallback(false);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        const int err = errno;
-        result.status = (err == ENOSPC || err == EIO || err == EROFS || err == EDQUOT)
-            ? WriteStatus::DeviceFailure
-            : WriteStatus::PathFailure;
-        result.error = file.errorString();
-        return result;
-    }
-    if (existing.exists())
-        file.setPermissions(existing.permissions());
-
-    auto write = [&](QByteArrayView bytes) { return file.write(bytes.data(), bytes.size()) == bytes.size(); };
-    bool written = true;
-    if (format == kNewDocumentFormat) {
-        // The document's own form: written as it is, without a copy.
-        written = write(documentBytes) && write("\r\n");
-    } else {
+    return WriteFileSafely(path, [&](const PieceSink& put) {
+        if (format == kNewDocumentFormat) {
+            // The document's own form: written as it is, without a copy.
+            return put(documentBytes) && put("\r\n");
+        }
         // Encoded piece by piece; a character the encoding cannot hold stops
-        // the save before the old file is touched.
+        // the write before the old file is touched.
         DocumentEncoder encoder(format);
         QByteArray out;
-        for (qsizetype at = 0; written && at <= documentBytes.size(); at += kChunk) {
+        for (qsizetype at = 0; at <= documentBytes.size(); at += kChunk) {
             const bool last = at + kChunk > documentBytes.size();
             out.clear();
             bool encoded = encoder.feed(documentBytes.sliced(at, std::min(kChunk, documentBytes.size() - at)), out);
             if (encoded && last)
                 encoded = encoder.feed("\r\n", out) && encoder.finish(out);
-            if (!encoded) {
-                file.cancelWriting();
-                result.status = WriteStatus::Unencodable;
-                return result;
-            }
-            written = write(out);
+            if (!encoded || !put(out))
+                return false;
             if (last)
                 break;
         }
-    }
-    if (!written || !file.commit()) {
-        result.status = WriteStatus::DeviceFailure;
-        result.error = file.errorString();
-        file.cancelWriting();
-    }
-    return result;
+        return true;
+    });
 }
 
 } // namespace corvel

@@ -5,13 +5,14 @@
 // the document bytes (UTF-8, CR LF) to a sink in pieces that end at line
 // breaks, so a large file is never held twice.
 //
-// Writing is atomic: a temporary file in the target's folder is written,
-// flushed and renamed over the target, so the old file stays whole until the
-// new one is complete. A symbolic link keeps pointing at its file, which gets
-// the new text; the file's permissions are kept.
+// Writing goes through WriteFileSafely (safe_write.h): the old file stays
+// whole until the new text is on disk, a symbolic link keeps pointing at its
+// file, and the file keeps its owner, group, mode, extended attributes and
+// other hard-linked names. Only regular files are written.
 #pragma once
 
 #include "document/file_codec.h"
+#include "document/safe_write.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -31,24 +32,9 @@ struct ReadResult {
 ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteArrayView)>& sink,
                             const std::function<void(qint64)>& reserve = {});
 
-enum class WriteStatus {
-    Ok,
-    Unencodable,    // a character the file's encoding cannot hold; nothing written
-    DeviceFailure,  // the device failed or is full; the old file is untouched
-    PathFailure,    // the path cannot be written (no such folder, no access, bad name)
-};
-
-struct WriteResult {
-    WriteStatus status = WriteStatus::Ok;
-    QString error; // the system's description of the failure
-    bool ok() const { return status == WriteStatus::Ok; }
-};
-
 // Writes `documentBytes` (UTF-8, CR LF) followed by one line break to `path`
-// in `format`.
+// in `format`. A character the encoding cannot hold gives Unencodable and
+// writes nothing.
 WriteResult WriteDocumentFile(const QString& path, QByteArrayView documentBytes, FileFormat format);
-
-// The file a write to `path` really changes: symbolic links followed.
-QString ResolveWriteTarget(const QString& path);
 
 } // namespace corvel

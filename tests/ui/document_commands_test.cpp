@@ -7,9 +7,12 @@
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
 #include "support/fake_services.h"
+#include "support/failing_sync.h"
+#include "support/fifo_watch.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <Qsci/qscilexer.h>
 
@@ -23,7 +26,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+#include <optional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace corvel {
 namespace {
@@ -224,6 +234,122 @@ TEST_F(Documents, SaveAsToAFolderThatDoesNotExist)
     EXPECT_TRUE(doc.fileName.isEmpty());
     EXPECT_TRUE(registry().changed(doc.number()));
     EXPECT_EQ(doc.textbox()->text(), "text");
+}
+
+enum class SaveFault { SyncFails, PastTheSizeLimit };
+
+struct FailedSaveCase {
+    const char* fault;
+    SaveFault how;
+    const char* why;
+};
+
+// A save that did not reach the disk says why, in the system's words, and
+// leaves the document changed and the file as it was.
+TEST_F(Documents, FailedSaveSaysWhyAndKeepsTheDocumentChanged)
+{
+    const FailedSaveCase cases[] = {
+        {"failed_sync_reported_as_saved", SaveFault::SyncFails, "Input/output error"},
+        {"full_device_said_Unknown_error", SaveFault::PastTheSizeLimit, "File too large"},
+    };
+    for (const FailedSaveCase& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const QString name = QString::fromLatin1(c.fault) + ".htm";
+        WriteFile(name, "old");
+        fake.answerOpenFile(path(name));
+        Trigger(Cmd::Open);
+        DocumentWindow& doc = active();
+        doc.textbox()->setText(QString(200000, u'x'));
+        registry().setChanged(doc.number(), true);
+        const qsizetype shown = fake.messages().size();
+        fake.answerMessage(IdOk);
+        if (c.how == SaveFault::SyncFails) {
+            FailingSync sync(1, 1000);
+            Trigger(Cmd::Save);
+        } else {
+            // A small file-size limit stands in for a full device.
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit oldLimit;
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+            const rlimit limit{64 * 1024, oldLimit.rlim_max};
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            Trigger(Cmd::Save);
+            setrlimit(RLIMIT_FSIZE, &oldLimit);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+        ASSERT_EQ(fake.messages().size(), shown + 1);
+        EXPECT_EQ(fake.messages().back().text, "Cannot save " + path(name) + "\r\n" + c.why);
+        EXPECT_EQ(fake.messages().back().style, MbIconExclamation);
+        EXPECT_TRUE(registry().changed(doc.number()));
+        EXPECT_EQ(ReadFile(name), "old");
+    }
+}
+
+enum class Node { Fifo, LinkLoop, CharDevice, Folder };
+
+struct NotAFileCase {
+    const char* fault;
+    Node node;
+    const char* why;
+};
+
+// Save As looks at what the chosen name is without opening it, and writes
+// only to a regular file: no overwrite question, nothing replaced.
+TEST_F(Documents, SaveAsOntoWhatIsNotAFileIsRefusedWithoutOpeningIt)
+{
+    const NotAFileCase cases[] = {
+        {"save_as_onto_a_fifo_hung_then_replaced_it", Node::Fifo,
+         "It is a named pipe (FIFO), not a regular file."},
+        {"save_as_onto_a_link_loop_replaced_it", Node::LinkLoop,
+         "Its symbolic links lead round in a loop and never reach a file."},
+        {"save_as_onto_a_device_node_replaced_it", Node::CharDevice,
+         "It is a character device, not a regular file."},
+        {"save_as_onto_a_folder_called_it_a_bad_name", Node::Folder, "It is a folder, not a file."},
+    };
+    for (const NotAFileCase& c : cases) {
+        SCOPED_TRACE(c.fault);
+        if (c.node == Node::CharDevice && getuid() != 0)
+            continue; // making a device node needs root
+        const QString target = path(QString::fromLatin1(c.fault));
+        const QByteArray native = QFile::encodeName(target);
+        switch (c.node) {
+        case Node::Fifo:
+            ASSERT_EQ(mkfifo(native.constData(), 0600), 0);
+            break;
+        case Node::LinkLoop:
+            ASSERT_EQ(symlink(native.constData(), native.constData()), 0);
+            break;
+        case Node::CharDevice:
+            ASSERT_EQ(mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+            break;
+        case Node::Folder:
+            ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(c.fault)));
+            break;
+        }
+        struct stat before;
+        ASSERT_EQ(lstat(native.constData(), &before), 0);
+        std::optional<FifoWatch> watch;
+        if (c.node == Node::Fifo)
+            watch.emplace(target);
+
+        DocumentWindow& doc = ChangedDocument("text");
+        const qsizetype shown = fake.messages().size();
+        fake.answerSaveFile(target).answerMessage(IdOk);
+        Trigger(Cmd::SaveAs);
+        if (watch) {
+            EXPECT_EQ(watch->opens(), 0) << "the FIFO was opened";
+        }
+        ASSERT_EQ(fake.messages().size(), shown + 1) << "one message, no overwrite question";
+        EXPECT_EQ(fake.messages().back().text, "Cannot save " + target + "\r\n" + c.why);
+        EXPECT_EQ(fake.messages().back().style, MbIconExclamation);
+        EXPECT_TRUE(doc.fileName.isEmpty());
+        EXPECT_EQ(doc.windowTitle(), "Untitled");
+        EXPECT_TRUE(registry().changed(doc.number()));
+        struct stat after;
+        ASSERT_EQ(lstat(native.constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "replaced";
+        EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
+    }
 }
 
 TEST_F(Documents, ClosePromptYesNoCancel)

@@ -1,4 +1,5 @@
 #include "platform/ui/qt_services.h"
+#include "support/fifo_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace corvel {
 namespace {
@@ -187,6 +193,38 @@ TEST(QtServicesMessageBox, ShowsTitleAndPlainTextOverTheActiveWindow)
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(parent, &window);
     EXPECT_TRUE(modal);
+}
+
+struct TitleCase {
+    const char* fault;
+    const char* title;
+    const char* text;
+};
+
+// The box is at least as wide as its title needs in the window manager's
+// title bar, beside the window's icon and its three buttons.
+TEST(QtServicesMessageBox, WideEnoughForItsWholeTitle)
+{
+    const TitleCase cases[] = {
+        {"short_message_cut_the_title_to_C", "Corvel Win95 ", "Unknown error"},
+        {"one_letter_message_cut_its_title", "Please Note", "x"},
+        {"long_title_cut", "Corvel Win95  -  a title long enough to need a wide message box", "x"},
+    };
+    QtServices services;
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE(c.fault);
+        int width = 0;
+        ModalWatcher watcher([&](QWidget* w) {
+            width = w->width();
+            auto* box = qobject_cast<QMessageBox*>(w);
+            Post(box, [box] { box->button(QMessageBox::Ok)->click(); });
+        });
+        services.messageBox(c.text, MbOk, c.title);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        const int needed = QFontMetrics(font).horizontalAdvance(c.title) + 4 * 24;
+        EXPECT_GE(width, needed);
+    }
 }
 
 // --- File dialogs ---
@@ -478,6 +516,69 @@ TEST_F(QtServicesSettings, WriteToAnUnwritableStoreFails)
     ASSERT_TRUE(QDir(dir_.path()).rmdir("Corvel.ini"));
     EXPECT_TRUE(services.writeSetting("Fonts", "Name", "Arial")) << "recovers once writable";
     EXPECT_EQ(QtServices(iniPath()).readSetting("Fonts", "Name", ""), "Arial");
+}
+
+enum class StoreNode { Fifo, LinkLoop, CharDevice };
+
+struct StoreCase {
+    const char* fault;
+    StoreNode node;
+};
+
+// A settings file that is a FIFO, a device or a loop of links is neither
+// opened nor replaced: defaults stand, writes fail, and the user is told once.
+TEST_F(QtServicesSettings, StoreThatIsNotARegularFileIsNotOpened)
+{
+    const StoreCase cases[] = {
+        {"fifo_blocked_the_start_for_ever", StoreNode::Fifo},
+        {"link_loop_replaced_by_a_file", StoreNode::LinkLoop},
+        {"device_node_read_and_replaced", StoreNode::CharDevice},
+    };
+    for (const StoreCase& c : cases) {
+        SCOPED_TRACE(c.fault);
+        if (c.node == StoreNode::CharDevice && getuid() != 0)
+            continue; // making a device node needs root
+        QTemporaryDir dir;
+        const QString ini = dir.path() + "/Corvel.ini";
+        const QByteArray native = QFile::encodeName(ini);
+        switch (c.node) {
+        case StoreNode::Fifo:
+            ASSERT_EQ(mkfifo(native.constData(), 0600), 0);
+            break;
+        case StoreNode::LinkLoop:
+            ASSERT_EQ(symlink(native.constData(), native.constData()), 0);
+            break;
+        case StoreNode::CharDevice:
+            ASSERT_EQ(mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+            break;
+        }
+        struct stat before;
+        ASSERT_EQ(lstat(native.constData(), &before), 0);
+        std::optional<FifoWatch> watch;
+        if (c.node == StoreNode::Fifo)
+            watch.emplace(ini);
+        QStringList shown;
+        ModalWatcher watcher([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            shown << box->text();
+            Post(box, [box] { box->button(QMessageBox::Ok)->click(); });
+        });
+
+        QtServices services(ini);
+        EXPECT_EQ(services.readSetting("Fonts", "Name", "Arial"), "Arial");
+        EXPECT_EQ(services.readSetting("Fonts", "Size", "10"), "10");
+        EXPECT_FALSE(services.writeSetting("Fonts", "Name", "Courier"));
+        if (watch) {
+            EXPECT_EQ(watch->opens(), 0) << "the FIFO was opened";
+        }
+        ASSERT_EQ(shown.size(), 1) << "said once";
+        EXPECT_TRUE(shown[0].contains(ini)) << qPrintable(shown[0]);
+        struct stat after;
+        ASSERT_EQ(lstat(native.constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "replaced";
+        EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
+    }
 }
 
 TEST(QtServicesSettingsStore, DefaultStoreIsThePerUserCorvelIni)

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <csignal>
+
 namespace corvel {
 
 namespace {
@@ -52,6 +54,8 @@ void OpenCommandLineFiles(DocumentCommands& documents)
 
 int RunEditor(int argc, char** argv)
 {
+    // Going past the file-size limit is then a failed write, not the end of the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     RestartWithHugePages(argv);
     QApplication app(argc, argv);
     NameApplication();

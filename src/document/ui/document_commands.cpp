@@ -12,12 +12,12 @@
 #include "document/ui/document_window.h"
 #include "document/page_skeleton.h"
 #include "document/recent_files.h"
+#include "document/safe_write.h"
 #include "document/ui/scintilla_text_control.h"
 #include "platform/services.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace corvel {
@@ -202,6 +202,11 @@ DocumentCommands::WriteOutcome DocumentCommands::write(DocumentWindow& doc, cons
     }
 }
 
+void DocumentCommands::sayNotSaved(const QString& path, const QString& why)
+{
+    services_.messageBox(QStringLiteral("Cannot save %1\r\n%2").arg(path, why), MbIconExclamation);
+}
+
 DocumentCommands::SaveResult DocumentCommands::saveDocument(DocumentWindow& doc)
 {
     if (doc.fileName.isEmpty())
@@ -213,7 +218,7 @@ DocumentCommands::SaveResult DocumentCommands::saveDocument(DocumentWindow& doc)
         return SaveResult::Saved;
     }
     if (w.status != WriteStatus::Unencodable)
-        services_.messageBox(w.error, MbOk);
+        sayNotSaved(doc.fileName, w.error);
     return SaveResult::Failed;
 }
 
@@ -232,17 +237,20 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(DocumentWindow& do
     const QString path = *chosen;
     doc.fileName = path;
 
-    {
-        QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly)) {
-            existing.close();
-            const int answer = services_.messageBox(
-                QStringLiteral("File already exists.  OK to over-write existing file?"),
-                MbOkCancel + MbIconExclamation, QStringLiteral("Please Note"));
-            if (answer != IdOk) {
-                doc.fileName.clear();
-                return SaveResult::Cancelled;
-            }
+    // Looked at, never opened: opening a FIFO would wait for a writer for ever.
+    const SaveTarget target = InspectSaveTarget(path);
+    if (target.kind == SaveTargetKind::NotAFile || target.kind == SaveTargetKind::LinkLoop) {
+        doc.fileName.clear();
+        sayNotSaved(path, target.refusal);
+        return SaveResult::Failed;
+    }
+    if (target.kind == SaveTargetKind::Regular) {
+        const int answer = services_.messageBox(
+            QStringLiteral("File already exists.  OK to over-write existing file?"),
+            MbOkCancel + MbIconExclamation, QStringLiteral("Please Note"));
+        if (answer != IdOk) {
+            doc.fileName.clear();
+            return SaveResult::Cancelled;
         }
     }
 
@@ -253,7 +261,11 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(DocumentWindow& do
     case WriteStatus::Unencodable:
         return SaveResult::Failed;
     case WriteStatus::DeviceFailure:
-        services_.messageBox(w.error, MbOk);
+        sayNotSaved(path, w.error);
+        return SaveResult::Failed;
+    case WriteStatus::NotAFile:
+        doc.fileName.clear();
+        sayNotSaved(path, w.error);
         return SaveResult::Failed;
     case WriteStatus::PathFailure:
         doc.fileName.clear();

@@ -55,6 +55,8 @@ private:
     // hold a character. Shows nothing for other failures.
     struct WriteOutcome;
     WriteOutcome write(DocumentWindow& doc, const QString& path);
+    // "Cannot save PATH" and why.
+    void sayNotSaved(const QString& path, const QString& why);
     // The window a file goes into (Save As and Print enabled, editor font applied).
     DocumentWindow& receivingWindow();
     // Reads the chosen `path` into `doc` and, when that worked, shows it as

@@ -9,17 +9,25 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
+#include <QSpacerItem>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace corvel {
 
@@ -63,6 +71,29 @@ QMessageBox::Icon IconFor(int style)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Room beside a window's title for the window manager's title bar: the
+// window's icon, its three buttons and the margins between them.
+constexpr int kTitleBarExtras = 140;
+
+// QMessageBox fits itself to its text and allows the title little more than
+// its own width, so a short message showed its title as "C…" under a window
+// manager. A spacer as wide as the title needs keeps the box at least that
+// wide (up to nine tenths of the screen). Added last: setting the icon rebuilds
+// the box's layout.
+void MakeRoomForTitle(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    int needed = QFontMetrics(font).horizontalAdvance(title) + kTitleBarExtras;
+    if (const QScreen* screen = box.screen())
+        needed = std::min(needed, screen->availableGeometry().width() * 9 / 10);
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 // Hides files without execute permission (folders stay) while an
@@ -162,6 +193,7 @@ int QtServices::messageBox(const QString& text, int style, const QString& title)
             box.setEscapeButton(button);
     }
     box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    MakeRoomForTitle(box, title);
 
     box.exec();
     const qsizetype pressed = buttons.indexOf(box.clickedButton());
@@ -229,15 +261,40 @@ QPrinter& QtServices::currentPrinter()
     return *printer_;
 }
 
+// The per-user file is opened by name: QSettings' own per-user store would
+// also read the organisation-wide and system-wide files, any of which could
+// block the start as a FIFO.
 std::unique_ptr<QSettings> QtServices::openSettings() const
 {
-    if (settingsFile_.isEmpty())
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                           QStringLiteral("Corvel"), QStringLiteral("Corvel"));
-    return std::make_unique<QSettings>(settingsFile_, QSettings::IniFormat);
+    return std::make_unique<QSettings>(settingsFileName(), QSettings::IniFormat);
 }
 
-QString QtServices::settingsFileName() const { return openSettings()->fileName(); }
+QString QtServices::settingsFileName() const
+{
+    if (!settingsFile_.isEmpty())
+        return settingsFile_;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Corvel/Corvel.ini");
+}
+
+bool QtServices::settingsUsable()
+{
+    const QString file = settingsFileName();
+    // A folder is left to QSettings, which fails to read or write it without
+    // waiting; a FIFO, a device, a socket or a loop of links is not opened.
+    struct stat st;
+    const bool usable = ::stat(QFile::encodeName(file).constData(), &st) == 0
+                            ? S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)
+                            : errno != ELOOP;
+    if (!usable && !settingsRefusalShown_) {
+        settingsRefusalShown_ = true;
+        messageBox(QStringLiteral("The settings file %1 is not a regular file, so it was not read.\r\n"
+                                  "Corvel starts with its default settings and cannot store changes to them.")
+                       .arg(file),
+                   MbIconExclamation);
+    }
+    return usable;
+}
 
 // Each call opens the store afresh: QSettings keeps an error status once it
 // has one, and a fresh object reports the state of this call alone. QSettings
@@ -245,6 +302,8 @@ QString QtServices::settingsFileName() const { return openSettings()->fileName()
 QString QtServices::readSetting(const QString& section, const QString& key,
                                 const QString& defaultValue)
 {
+    if (!settingsUsable())
+        return defaultValue;
     const auto settings = openSettings();
     settings->beginGroup(section);
     const QVariant value = settings->value(key);
@@ -258,6 +317,8 @@ QString QtServices::readSetting(const QString& section, const QString& key,
 
 bool QtServices::writeSetting(const QString& section, const QString& key, const QString& value)
 {
+    if (!settingsUsable())
+        return false;
     const auto settings = openSettings();
     settings->beginGroup(section);
     const QVariant before = settings->value(key);

@@ -16,7 +16,11 @@ class QtServices : public Services {
 public:
     // `settingsFile` empty: the per-user store, an INI file for organisation
     // and application "Corvel" (under $XDG_CONFIG_HOME, normally
-    // ~/.config/Corvel/Corvel.ini). Otherwise that INI file (tests).
+    // ~/.config/Corvel/Corvel.ini). Otherwise that INI file (tests). Only
+    // that one file is read, and only while it is a regular file or absent:
+    // a FIFO (which would block the read for ever), a device, a socket or a
+    // loop of links there leaves the defaults in force, writes fail, and the
+    // first use says so once. (A folder there fails as QSettings fails.)
     explicit QtServices(const QString& settingsFile = QString());
     ~QtServices() override;
     QtServices(const QtServices&) = delete;
@@ -57,8 +61,11 @@ public:
 
 private:
     std::unique_ptr<QSettings> openSettings() const;
+    // Whether the settings file may be opened; says once when it may not.
+    bool settingsUsable();
 
     QString settingsFile_;
+    bool settingsRefusalShown_ = false;
     std::unique_ptr<QPrinter> printer_;
     int busyDepth_ = 0;
 };
