@@ -442,7 +442,7 @@ e2e_key() {
 # keyboard map (é, €) need a slower pace to arrive.
 e2e_type() {
     local win=$1 text=$2 delay=20
-    [[ -n $(printf '%s' "$text" | LC_ALL=C tr -d '\000-\177') ]] && delay=100
+    [[ -n $(printf '%s' "$text" | LC_ALL=C tr -d '\000-\177') ]] && delay=200
     e2e_focus "$win"
     _e2e_log "type '$text'"
     xdotool type --clearmodifiers --delay "$delay" -- "$text" ||
