@@ -377,6 +377,49 @@ TEST_F(Documents, UnencodableCharacterOffersUtf8)
     EXPECT_EQ(ReadFile("latin.htm"), "\xE2\x98\x83" "caf\xC3\xA9\n\n");
 }
 
+// A file with CR LF, LF and CR breaks mixed, opened and saved unchanged, comes
+// back byte for byte plus the closing break (in the style most breaks use);
+// edits change only the breaks they touch, and the breaks they add take that
+// style.
+TEST_F(Documents, MixedLineBreaksComeBackAsReadThroughEdits)
+{
+    const QByteArray mixed("<p>1</p>\r\n<p>2</p>\n<p>3</p>\r\n<p>4</p>\r<p>5</p>\r\n");
+    WriteFile("mixed.htm", mixed);
+    fake.answerOpenFile(path("mixed.htm"));
+    Trigger(Cmd::Open);
+    ScintillaTextControl& text = *active().textbox();
+    EXPECT_EQ(text.text(), "<p>1</p>\r\n<p>2</p>\r\n<p>3</p>\r\n<p>4</p>\r\n<p>5</p>\r\n");
+    Trigger(Cmd::Save);
+    EXPECT_EQ(ReadFile("mixed.htm"), mixed + "\r\n");
+
+    // Enter after <p>2</p>, a command's CR LF text before <p>5</p>, and the
+    // CR after <p>4</p> deleted then brought back by undo.
+    text.setSelStart(int(text.text().indexOf("\r\n<p>3")));
+    QTest::keyClick(&text, Qt::Key_Return);
+    text.setSelStart(int(text.text().indexOf("<p>5")));
+    text.setSelText("<hr>\r\n");
+    text.setSelStart(int(text.text().indexOf("\r\n<hr>")));
+    text.setSelLength(2);
+    text.setSelText("");
+    text.undo();
+    Trigger(Cmd::Save);
+    EXPECT_EQ(ReadFile("mixed.htm"), "<p>1</p>\r\n<p>2</p>\r\n\n<p>3</p>\r\n<p>4</p>\r<hr>\r\n<p>5</p>\r\n\r\n");
+
+    // In a file where LF is the main style, the added breaks are LF; a deleted
+    // break is gone and the others stay.
+    WriteFile("lf.htm", "a\nb\r\nc\n");
+    fake.answerOpenFile(path("lf.htm"));
+    Trigger(Cmd::Open);
+    ScintillaTextControl& lf = *active().textbox();
+    lf.setSelStart(1);
+    lf.setSelText("\r\nx");
+    lf.setSelStart(int(lf.text().indexOf("\r\nc")));
+    lf.setSelLength(2);
+    lf.setSelText("");
+    Trigger(Cmd::Save);
+    EXPECT_EQ(ReadFile("lf.htm"), "a\nx\nbc\n\n");
+}
+
 TEST_F(Documents, FontsChangesOnlyTheActiveDocumentAndIsStored)
 {
     ChangedDocument("a");

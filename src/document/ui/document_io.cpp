@@ -13,6 +13,8 @@ ReadResult LoadDocument(const QString& path, ScintillaTextControl& text)
     if (!r.ok)
         text.beginLoad(); // a read that failed part way leaves nothing behind
     text.endLoad();
+    if (r.ok && r.format.mixedLineBreaks)
+        text.keepFileLineBreaks(r.format.lineBreaks);
     return r;
 }
 
