@@ -420,6 +420,24 @@ TEST_F(Documents, MixedLineBreaksComeBackAsReadThroughEdits)
     EXPECT_EQ(ReadFile("lf.htm"), "a\nx\nbc\n\n");
 }
 
+// Recent-file items without a file are hidden, not blank rows in the menu.
+TEST_F(Documents, EmptyRecentItemsAreHidden)
+{
+    auto visible = [this] {
+        QList<bool> shown;
+        for (int k = 0; k < 4; ++k)
+            shown << form->action(NthCommand(Cmd::RecentFile0, k))->isVisible();
+        return shown;
+    };
+    EXPECT_EQ(visible(), (QList<bool>{false, false, false, false}));
+    WriteFile("a.htm", "a");
+    fake.answerOpenFile(path("a.htm"));
+    Trigger(Cmd::Open);
+    EXPECT_EQ(visible(), (QList<bool>{true, false, false, false}));
+    EXPECT_EQ(form->action(Cmd::RecentFile0)->text(), path("a.htm"));
+    EXPECT_TRUE(form->action(Cmd::RecentFile0)->isEnabled());
+}
+
 TEST_F(Documents, FontsChangesOnlyTheActiveDocumentAndIsStored)
 {
     ChangedDocument("a");

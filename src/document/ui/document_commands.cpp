@@ -163,7 +163,10 @@ void DocumentCommands::showRecentFiles()
     for (int k = 0; k < kRecentFileCount; ++k) {
         QString caption = files.value(k);
         caption.replace(u'&', QStringLiteral("&&"));
-        host_.commands().action(NthCommand(Cmd::RecentFile0, k))->setText(caption);
+        QAction* item = host_.commands().action(NthCommand(Cmd::RecentFile0, k));
+        item->setText(caption);
+        // An empty item would be a blank row in the File menu.
+        item->setVisible(!caption.isEmpty());
     }
 }
 
