@@ -7,9 +7,11 @@
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
 #include "support/fake_services.h"
+#include "platform/native_path.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <Qsci/qscilexer.h>
 
@@ -24,6 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvel {
 namespace {
@@ -418,6 +424,101 @@ TEST_F(Documents, MixedLineBreaksComeBackAsReadThroughEdits)
     lf.setSelText("");
     Trigger(Cmd::Save);
     EXPECT_EQ(ReadFile("lf.htm"), "a\nx\nbc\n\n");
+}
+
+// A file named on the command line that is not there yet: a new, empty
+// document with that path as caption, which the first Save writes without
+// asking for a name. One that is there but cannot be read says why.
+TEST_F(Documents, CommandLineFileNotThereYet_startsANewDocumentForIt)
+{
+    commands().openPath(path("new.htm"));
+    DocumentWindow& doc = active();
+    EXPECT_TRUE(fake.messages().isEmpty());
+    EXPECT_EQ(doc.textbox()->length(), 0);
+    EXPECT_EQ(doc.fileName, path("new.htm"));
+    EXPECT_EQ(doc.windowTitle(), path("new.htm") + "   ");
+    EXPECT_TRUE(form->action(Cmd::Save)->isEnabled());
+    EXPECT_EQ(form->values().recentFiles[0], path("new.htm"));
+    EXPECT_EQ(form->folders().lastDocFolder, dir.path());
+    doc.textbox()->setText("<p>new</p>");
+    Trigger(Cmd::Save);
+    EXPECT_TRUE(fake.fileDialogs().isEmpty());
+    EXPECT_EQ(ReadFile("new.htm"), "<p>new</p>\r\n");
+
+    const struct {
+        const char* name;
+        QString path;
+        QString why;
+    } unreadable[] = {
+        {"folder", dir.path(), "It is a folder, not a file."},
+        {"fifo", path("pipe.htm"), "It is not a regular file."},
+    };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.htm")).constData(), 0644), 0);
+    for (const auto& c : unreadable) {
+        SCOPED_TRACE(c.name);
+        fake.answerMessage(IdOk);
+        commands().openPath(c.path);
+        EXPECT_EQ(fake.messages().last().text, "Cannot open " + c.path + "\r\n" + c.why);
+        EXPECT_TRUE(active().fileName.isEmpty());
+    }
+}
+
+// A file whose name is not UTF-8 (a Latin-1 byte) opens from the command line
+// and saves back to that same file; Save As over it asks first; the recent
+// list, stored as the name is shown (U+FFFD for the byte), still leads to it.
+TEST_F(Documents, NameThatIsNotUtf8_opensAndSavesThatFile)
+{
+    const QByteArray native = QFile::encodeName(dir.path()) + "/corvel caf\xE9.htm";
+    const QByteArray mixed("<p>1</p>\r\n<p>2</p>\n<p>3</p>\r\n<p>4</p>\r<p>5</p>\r\n");
+    auto writeNative = [&](const QByteArray& bytes) {
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0640);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    };
+    auto readNative = [&] {
+        QByteArray bytes(4096, '\0');
+        const int fd = ::open(native.constData(), O_RDONLY);
+        if (fd < 0)
+            return QByteArray("<missing>");
+        bytes.truncate(::read(fd, bytes.data(), size_t(bytes.size())));
+        ::close(fd);
+        return bytes;
+    };
+    writeNative(mixed);
+    const QString file = PathFromNative(native);
+    const QString shown = dir.path() + QString::fromUtf16(u"/corvel caf\uFFFD.htm");
+
+    commands().openPath(file);
+    EXPECT_TRUE(fake.messages().isEmpty()) << fake.messages().value(0).text.toStdString();
+    EXPECT_EQ(active().textbox()->text(), "<p>1</p>\r\n<p>2</p>\r\n<p>3</p>\r\n<p>4</p>\r\n<p>5</p>\r\n");
+    EXPECT_EQ(active().windowTitle(), shown + "   ");
+    EXPECT_EQ(form->action(Cmd::RecentFile0)->text(), shown);
+    Trigger(Cmd::Save);
+    EXPECT_EQ(readNative(), mixed + "\r\n");
+    struct stat st;
+    ASSERT_EQ(::stat(native.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the file keeps its mode";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{})
+        << "nothing else is left in the folder (Qt lists no name that is not UTF-8)";
+
+    // Save As onto it from another document asks before overwriting.
+    DocumentWindow& other = ChangedDocument("other");
+    fake.answerSaveFile(file).answerMessage(IdCancel);
+    Trigger(Cmd::SaveAs);
+    ASSERT_FALSE(fake.messages().isEmpty());
+    EXPECT_EQ(fake.messages().last().text, "File already exists.  OK to over-write existing file?");
+    EXPECT_EQ(readNative(), mixed + "\r\n");
+    fake.answerMessage(IdNo);
+    other.close();
+
+    // The list as read back from the settings: the name as shown.
+    writeNative("again");
+    form->values().recentFiles = QStringList{shown, "", "", ""};
+    Trigger(Cmd::RecentFile0);
+    EXPECT_EQ(active().textbox()->text(), "again");
+    EXPECT_EQ(NativePath(active().fileName), native);
+    ::unlink(native.constData()); // Qt's clean-up cannot see it
 }
 
 // Recent-file items without a file are hidden, not blank rows in the menu.
