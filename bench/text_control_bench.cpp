@@ -2,6 +2,8 @@
 // loading a document (from a QString, and from UTF-8 bytes), converting a position near its end, typing a character
 // near its end and replacing a selection near its end. The edits must cost
 // the same in 50 MB as in 1 KB; loading must grow linearly with the size.
+// The *Mixed benchmarks do the same on a file of mixed line breaks (every
+// eighth break a lone LF), whose breaks the control keeps as read.
 //
 // Each benchmark reports the process's peak memory (VmHWM) and its current
 // resident memory (VmRSS), in MB. Loading also reports what one control
@@ -92,6 +94,28 @@ ScintillaTextControl& LoadedControl(int64_t bytes)
     return *control;
 }
 
+// The same page with every eighth line break a lone LF, loaded as a file of
+// mixed breaks is (kept as read). Kept under a negative key beside the others.
+ScintillaTextControl& LoadedMixedControl(int64_t bytes)
+{
+    auto& control = LoadedControls()[-bytes];
+    if (!control) {
+        QByteArray utf8 = Html(bytes).toUtf8();
+        QByteArray mixed;
+        mixed.reserve(utf8.size());
+        int breaks = 0;
+        for (qsizetype i = 0; i < utf8.size(); ++i) {
+            if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n' && ++breaks % 8 == 0)
+                continue;
+            mixed.append(utf8[i]);
+        }
+        control = std::make_unique<ScintillaTextControl>();
+        control->loadUtf8(mixed);
+        control->keepFileLineBreaks(corvel::LineBreakStyle::CrLf);
+    }
+    return *control;
+}
+
 void BM_Load(benchmark::State& state)
 {
     const QString& html = Html(state.range(0));
@@ -122,9 +146,8 @@ BENCHMARK(BM_LoadUtf8)->Arg(kKB)->Arg(kMB)->Arg(10 * kMB)->Arg(50 * kMB)->Unit(b
 
 // setSelStart then selStart 100 code units before the end: index -> position
 // -> index through the line index.
-void BM_PositionNearEnd(benchmark::State& state)
+void PositionNearEnd(benchmark::State& state, ScintillaTextControl& control)
 {
-    ScintillaTextControl& control = LoadedControl(state.range(0));
     const int target = control.length() - 100;
     int sum = 0;
     for (auto _ : state) {
@@ -134,13 +157,15 @@ void BM_PositionNearEnd(benchmark::State& state)
     benchmark::DoNotOptimize(sum);
     ReportMemory(state);
 }
+void BM_PositionNearEnd(benchmark::State& state) { PositionNearEnd(state, LoadedControl(state.range(0))); }
+void BM_PositionNearEndMixed(benchmark::State& state) { PositionNearEnd(state, LoadedMixedControl(state.range(0))); }
 BENCHMARK(BM_PositionNearEnd)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PositionNearEndMixed)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
 
 // One key press near the end, delivered as the keyboard delivers it; every
 // 80th key is Return, so the typed lines stay ordinary lines.
-void BM_TypeCharNearEnd(benchmark::State& state)
+void TypeCharNearEnd(benchmark::State& state, ScintillaTextControl& control)
 {
-    ScintillaTextControl& control = LoadedControl(state.range(0));
     control.setSelStart(control.length() - 100);
     int typed = 0;
     for (auto _ : state) {
@@ -151,7 +176,28 @@ void BM_TypeCharNearEnd(benchmark::State& state)
     }
     ReportMemory(state);
 }
+void BM_TypeCharNearEnd(benchmark::State& state) { TypeCharNearEnd(state, LoadedControl(state.range(0))); }
+void BM_TypeCharNearEndMixed(benchmark::State& state) { TypeCharNearEnd(state, LoadedMixedControl(state.range(0))); }
 BENCHMARK(BM_TypeCharNearEnd)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeCharNearEndMixed)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
+
+// Near the start of a mixed file every Return moves the whole list of the
+// lines with a lone break behind it: the dearest place to type in one.
+void BM_TypeCharNearStartMixed(benchmark::State& state)
+{
+    ScintillaTextControl& control = LoadedMixedControl(state.range(0));
+    control.setSelStart(100);
+    int typed = 0;
+    for (auto _ : state) {
+        const bool enter = ++typed % 80 == 0;
+        QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_X, Qt::NoModifier,
+                        enter ? QStringLiteral("\r") : QStringLiteral("x"));
+        QCoreApplication::sendEvent(&control, &press);
+        benchmark::DoNotOptimize(control.selStart());
+    }
+    ReportMemory(state);
+}
+BENCHMARK(BM_TypeCharNearStartMixed)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
 
 // The first key press after a load: the document's buffer has to make room
 // for edits at some point, and that must not fall on the user's first key.
@@ -173,9 +219,8 @@ BENCHMARK(BM_FirstKeyAfterLoad)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicro
 
 // Select 10 code units 200 before the end and assign 10 others: what every
 // markup command does.
-void BM_ReplaceSelectionNearEnd(benchmark::State& state)
+void ReplaceSelectionNearEnd(benchmark::State& state, ScintillaTextControl& control)
 {
-    ScintillaTextControl& control = LoadedControl(state.range(0));
     const QString replacement = QStringLiteral("<B>r\u00e9s</B>");
     for (auto _ : state) {
         control.setSelStart(control.length() - 200);
@@ -184,7 +229,16 @@ void BM_ReplaceSelectionNearEnd(benchmark::State& state)
     }
     ReportMemory(state);
 }
+void BM_ReplaceSelectionNearEnd(benchmark::State& state)
+{
+    ReplaceSelectionNearEnd(state, LoadedControl(state.range(0)));
+}
+void BM_ReplaceSelectionNearEndMixed(benchmark::State& state)
+{
+    ReplaceSelectionNearEnd(state, LoadedMixedControl(state.range(0)));
+}
 BENCHMARK(BM_ReplaceSelectionNearEnd)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplaceSelectionNearEndMixed)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

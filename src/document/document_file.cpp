@@ -72,7 +72,7 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
         result.error = file.errorString();
         return result;
     }
-    DocumentDecoder decoder(result.format.encoding);
+    DocumentDecoder decoder(result.format);
     QByteArray pending;
     auto flushComplete = [&] {
         const qsizetype cut = pending.lastIndexOf('\n');

@@ -24,26 +24,6 @@ qsizetype AsciiPrefix(const unsigned char* p, qsizetype n)
     return i;
 }
 
-// Index of the first CR or LF in [p, p+n), or n. Eight bytes at a time: a
-// line of text is mostly other bytes.
-qsizetype FindLineBreak(const char* p, qsizetype n)
-{
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, p + i, 8);
-        const quint64 lf = w ^ (ones * '\n');
-        const quint64 cr = w ^ (ones * '\r');
-        if (((lf - ones) & ~lf & highs) | ((cr - ones) & ~cr & highs))
-            break;
-    }
-    while (i < n && p[i] != '\n' && p[i] != '\r')
-        ++i;
-    return i;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -142,6 +122,7 @@ FileFormat FormatDetector::result() const
     const bool bom = bomPossible_ && head_ == 3;
     f.encoding = !utf8 ? TextEncoding::Windows1252 : bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
     const qint64 cr = cr_ + (pendingCr_ ? 1 : 0);
+    f.mixedLineBreaks = (crlf_ > 0) + (lf_ > 0) + (cr > 0) > 1;
     if (lf_ > crlf_ && lf_ >= cr)
         f.lineBreaks = LineBreakStyle::Lf;
     else if (cr > crlf_ && cr > lf_)
@@ -153,9 +134,9 @@ FileFormat FormatDetector::result() const
 
 qint64 FormatDetector::documentSize(qint64 fileSize) const
 {
-    // Each lone LF or CR gains a byte as CR LF.
-    const qint64 breaks = lf_ + cr_ + (pendingCr_ ? 1 : 0);
+    // Each lone LF or CR gains a byte as CR LF, unless the breaks are kept.
     const FileFormat f = result();
+    const qint64 breaks = f.mixedLineBreaks ? 0 : lf_ + cr_ + (pendingCr_ ? 1 : 0);
     if (f.encoding == TextEncoding::Utf8Bom)
         return fileSize - 3 + breaks;
     if (f.encoding == TextEncoding::Utf8)
@@ -172,8 +153,17 @@ DocumentDecoder::DocumentDecoder(TextEncoding encoding)
 {
 }
 
+DocumentDecoder::DocumentDecoder(FileFormat format) : DocumentDecoder(format.encoding)
+{
+    keepBreaks_ = format.mixedLineBreaks;
+}
+
 void DocumentDecoder::appendBreaksNormalised(const char* p, qsizetype n, QByteArray& out)
 {
+    if (keepBreaks_) {
+        out.append(p, n);
+        return;
+    }
     qsizetype runStart = 0;
     qsizetype i = 0;
     if (pendingCr_ && n > 0) {
@@ -232,11 +222,53 @@ void DocumentDecoder::finish(QByteArray& out)
 
 // ---------------------------------------------------------------------------
 
+// The decoder must not take a U+FEFF at the start of the document for a
+// byte-order mark and drop it: that character is text like any other.
 DocumentEncoder::DocumentEncoder(FileFormat format)
     : format_(format),
-      fromUtf8_(QStringDecoder::Utf8),
+      fromUtf8_(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom),
       to1252_("windows-1252")
 {
+}
+
+bool DocumentEncoder::append(QByteArrayView bytes, QByteArray& out)
+{
+    if (format_.encoding != TextEncoding::Windows1252) {
+        out.append(bytes.data(), bytes.size());
+        return true;
+    }
+    const QString text = fromUtf8_(bytes);
+    const QByteArray encoded = to1252_(text);
+    if (to1252_.hasError() || fromUtf8_.hasError())
+        return false;
+    out.append(encoded);
+    return true;
+}
+
+// Everything passes as it is but a CR or CR LF at the end of a chunk, which
+// waits for the next one: only the CR LF that ends the whole input changes.
+bool DocumentEncoder::feedKeptBreaks(QByteArrayView chunk, QByteArray& out)
+{
+    if (chunk.isEmpty())
+        return true;
+    if (!heldBack_.isEmpty()) {
+        if (heldBack_ == "\r" && chunk.front() == '\n') {
+            heldBack_.append('\n');
+            chunk = chunk.sliced(1);
+            if (chunk.isEmpty())
+                return true;
+        }
+        if (!append(heldBack_, out))
+            return false;
+        heldBack_.clear();
+    }
+    qsizetype keep = 0;
+    if (chunk.endsWith("\r\n"))
+        keep = 2;
+    else if (chunk.endsWith('\r'))
+        keep = 1;
+    heldBack_ = chunk.last(keep).toByteArray();
+    return append(chunk.chopped(keep), out);
 }
 
 bool DocumentEncoder::feed(QByteArrayView chunk, QByteArray& out)
@@ -245,6 +277,8 @@ bool DocumentEncoder::feed(QByteArrayView chunk, QByteArray& out)
         out.append(kBom, 3);
         bomWritten_ = true;
     }
+    if (format_.mixedLineBreaks)
+        return feedKeptBreaks(chunk, out);
     // Line breaks first: the document has CR LF only.
     QByteArray converted;
     QByteArrayView bytes = chunk;
@@ -281,16 +315,7 @@ bool DocumentEncoder::feed(QByteArrayView chunk, QByteArray& out)
         converted.append(p + runStart, n - runStart);
         bytes = converted;
     }
-    if (format_.encoding != TextEncoding::Windows1252) {
-        out.append(bytes.data(), bytes.size());
-        return true;
-    }
-    const QString text = fromUtf8_(bytes);
-    const QByteArray encoded = to1252_(text);
-    if (to1252_.hasError() || fromUtf8_.hasError())
-        return false;
-    out.append(encoded);
-    return true;
+    return append(bytes, out);
 }
 
 bool DocumentEncoder::finish(QByteArray& out)
@@ -302,6 +327,10 @@ bool DocumentEncoder::finish(QByteArray& out)
     if (pendingCr_) {
         pendingCr_ = false;
         out.append('\r');
+    }
+    if (!heldBack_.isEmpty()) {
+        out.append(heldBack_ == "\r\n" ? LineBreakBytes(format_.lineBreaks) : QByteArrayView(heldBack_));
+        heldBack_.clear();
     }
     return true;
 }
@@ -318,6 +347,16 @@ FileFormat DetectFormat(QByteArrayView bytes)
 QByteArray DecodeDocument(QByteArrayView fileBytes, TextEncoding encoding)
 {
     DocumentDecoder d(encoding);
+    QByteArray out;
+    out.reserve(fileBytes.size() + fileBytes.size() / 32);
+    d.feed(fileBytes, out);
+    d.finish(out);
+    return out;
+}
+
+QByteArray DecodeDocument(QByteArrayView fileBytes, FileFormat format)
+{
+    DocumentDecoder d(format);
     QByteArray out;
     out.reserve(fileBytes.size() + fileBytes.size() / 32);
     d.feed(fileBytes, out);

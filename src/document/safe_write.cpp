@@ -1,5 +1,7 @@
 #include "document/safe_write.h"
 
+#include "platform/native_path.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -601,12 +603,13 @@ WriteResult Replace(const QByteArray& file, const QByteArray& folder, const stru
 
 SaveTarget InspectSaveTarget(const QString& path)
 {
-    QByteArray current = QFile::encodeName(path);
+    // Names go to the system by their bytes, also those that are not UTF-8.
+    QByteArray current = NativePath(path);
     if (!current.startsWith('/'))
-        current = Join(QFile::encodeName(QDir::currentPath()), current);
+        current = Join(NativePath(QDir::currentPath()), current);
     SaveTarget target;
     for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
-        target.path = QFile::decodeName(current);
+        target.path = PathFromNative(current);
         struct stat st;
         if (::lstat(current.constData(), &st) != 0) {
             const int err = errno;
@@ -645,7 +648,7 @@ WriteResult WriteFileSafely(const QString& path, const ByteSource& source)
     const SaveTarget target = InspectSaveTarget(path);
     if (target.kind == SaveTargetKind::NotAFile || target.kind == SaveTargetKind::LinkLoop)
         return {WriteStatus::NotAFile, target.refusal};
-    const QByteArray file = QFile::encodeName(target.path);
+    const QByteArray file = NativePath(target.path);
     const QByteArray folder = FolderOf(file);
     RemoveLeftoverTemporaries(folder);
 

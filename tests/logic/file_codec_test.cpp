@@ -51,6 +51,7 @@ TEST(FileCodec, OpenAndSaveUnchangedKeepsEveryByte)
         const FileFormat f = DetectFormat(c.file);
         EXPECT_EQ(int(f.encoding), int(c.format.encoding));
         EXPECT_EQ(int(f.lineBreaks), int(c.format.lineBreaks));
+        EXPECT_FALSE(f.mixedLineBreaks);
         const QByteArray doc = DecodeDocument(c.file, f.encoding) + "\r\n";
         const auto saved = EncodeDocument(doc, f);
         ASSERT_TRUE(saved.has_value());
@@ -110,6 +111,116 @@ TEST(FileCodec, ChunkBoundariesChangeNothing)
             EXPECT_EQ(saved, wholeSaved);
         }
     }
+}
+
+struct MixedCase {
+    const char* name;
+    QByteArray file;
+    TextEncoding encoding;
+    LineBreakStyle mainStyle;
+    QByteArray document; // what the document holds: the file's own breaks
+};
+
+// A file that mixes line-break styles keeps each break as it was read; the
+// closing break that saving adds takes the style most of its breaks use.
+TEST(FileCodec, MixedLineBreaksComeBackAsRead)
+{
+    using E = TextEncoding;
+    using L = LineBreakStyle;
+    const MixedCase cases[] = {
+        {"crlfMajority_everyBreakKept", "<p>1</p>\r\n<p>2</p>\n<p>3</p>\r\n<p>4</p>\r<p>5</p>\r\n", E::Utf8, L::CrLf,
+         "<p>1</p>\r\n<p>2</p>\n<p>3</p>\r\n<p>4</p>\r<p>5</p>\r\n"},
+        {"lfMajority_ownLastCrLfIsNotTheClosingBreak", "a\nb\nc\r\n", E::Utf8, L::Lf, "a\nb\nc\r\n"},
+        {"crMajority_endsWithLoneCr", "a\rb\rc\r\nd\r", E::Utf8, L::Cr, "a\rb\rc\r\nd\r"},
+        {"lfThenCr_areTwoBreaks", "a\n\rb\n", E::Utf8, L::Lf, "a\n\rb\n"},
+        {"crThenCrLf_areTwoBreaks", "a\r\r\nb\r", E::Utf8, L::Cr, "a\r\r\nb\r"},
+        {"cp1252_breaksKept_textDecoded", Bytes("caf\xE9\r\nx\ny\n"), E::Windows1252, L::Lf,
+         Bytes("caf\xC3\xA9\r\nx\ny\n")},
+        {"utf8Bom_markSkipped_breaksKept", Bytes("\xEF\xBB\xBF" "a\rb\r\n"), E::Utf8Bom, L::CrLf, "a\rb\r\n"},
+    };
+    for (const MixedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileFormat f = DetectFormat(c.file);
+        EXPECT_TRUE(f.mixedLineBreaks);
+        EXPECT_EQ(int(f.encoding), int(c.encoding));
+        EXPECT_EQ(int(f.lineBreaks), int(c.mainStyle));
+        const QByteArray doc = DecodeDocument(c.file, f);
+        EXPECT_EQ(doc.toHex(' '), c.document.toHex(' '));
+        const auto saved = EncodeDocument(doc + "\r\n", f);
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(saved->toHex(' '), (c.file + LineBreakBytes(c.mainStyle).toByteArray()).toHex(' '));
+    }
+}
+
+// The encoder of a mixed file holds back a CR or CR LF at the end of a chunk
+// until it knows whether it ends the input: every split point, also between
+// the CR and LF of the closing break, gives the same bytes.
+TEST(FileCodec, MixedLineBreaksSurviveEveryChunkBoundary)
+{
+    const QByteArray inputs[] = {
+        Bytes("a\nb\r\nc\rd\n\xC3\xA9\r"),
+        Bytes("x\xE9\r\n\x80y\n\r"),
+    };
+    for (const QByteArray& file : inputs) {
+        const FileFormat f = DetectFormat(file);
+        ASSERT_TRUE(f.mixedLineBreaks);
+        const QByteArray expected = file + LineBreakBytes(f.lineBreaks).toByteArray();
+        for (qsizetype split = 0; split <= file.size(); ++split) {
+            SCOPED_TRACE(split);
+            DocumentDecoder dec(f);
+            QByteArray doc;
+            dec.feed(QByteArrayView(file).first(split), doc);
+            dec.feed(QByteArrayView(file).sliced(split), doc);
+            dec.finish(doc);
+            EXPECT_EQ(doc, DecodeDocument(file, f));
+
+            const QByteArray input = doc + "\r\n";
+            for (qsizetype cut = 0; cut <= input.size(); ++cut) {
+                DocumentEncoder enc(f);
+                QByteArray saved;
+                ASSERT_TRUE(enc.feed(QByteArrayView(input).first(cut), saved));
+                ASSERT_TRUE(enc.feed(QByteArrayView(input).sliced(cut), saved));
+                ASSERT_TRUE(enc.finish(saved));
+                EXPECT_EQ(saved.toHex(' '), expected.toHex(' ')) << "cut " << cut;
+            }
+        }
+    }
+}
+
+struct FeffCase {
+    const char* name;
+    QByteArray document;
+    FileFormat format;
+    std::optional<QByteArray> file; // nullopt: the encoding cannot hold the text
+};
+
+// U+FEFF at the start of a document is a character like any other: Windows-1252
+// cannot hold it anywhere, and UTF-8 writes it (a UTF-8 file's own mark is not
+// part of its document, so it comes back in front of it).
+TEST(FileCodec, LeadingFeffIsACharacterNotAMark)
+{
+    using E = TextEncoding;
+    using L = LineBreakStyle;
+    const FeffCase cases[] = {
+        {"cp1252_leadingFeff_notDroppedSilently", Bytes("\xEF\xBB\xBF" "a"), {E::Windows1252, L::CrLf}, std::nullopt},
+        {"cp1252_feffLater_sameAnswer", Bytes("a\xEF\xBB\xBF"), {E::Windows1252, L::CrLf}, std::nullopt},
+        {"cp1252_mixedBreaks_leadingFeff", Bytes("\xEF\xBB\xBF" "a\n"), {E::Windows1252, L::CrLf, true}, std::nullopt},
+        {"utf8_leadingFeff_written", Bytes("\xEF\xBB\xBF" "a"), {E::Utf8, L::Lf}, Bytes("\xEF\xBB\xBF" "a")},
+        {"utf8Bom_leadingFeff_afterTheMark", Bytes("\xEF\xBB\xBF" "a"), {E::Utf8Bom, L::CrLf},
+         Bytes("\xEF\xBB\xBF\xEF\xBB\xBF" "a")},
+    };
+    for (const FeffCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto saved = EncodeDocument(c.document, c.format);
+        ASSERT_EQ(saved.has_value(), c.file.has_value());
+        if (saved) {
+            EXPECT_EQ(saved->toHex(' '), c.file->toHex(' '));
+        }
+    }
+    // Split inside the character: the same refusal.
+    DocumentEncoder enc({E::Windows1252, L::CrLf});
+    QByteArray out;
+    EXPECT_FALSE(enc.feed("\xEF\xBB", out) && enc.feed("\xBF" "a", out));
 }
 
 // A character that Windows-1252 cannot hold is never dropped or replaced:

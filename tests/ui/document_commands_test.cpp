@@ -9,6 +9,7 @@
 #include "support/fake_services.h"
 #include "support/failing_sync.h"
 #include "support/fifo_watch.h"
+#include "platform/native_path.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,10 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvel {
@@ -501,6 +506,162 @@ TEST_F(Documents, UnencodableCharacterOffersUtf8)
     fake.answerMessage(IdOk);
     Trigger(Cmd::Save);
     EXPECT_EQ(ReadFile("latin.htm"), "\xE2\x98\x83" "caf\xC3\xA9\n\n");
+}
+
+// A file with CR LF, LF and CR breaks mixed, opened and saved unchanged, comes
+// back byte for byte plus the closing break (in the style most breaks use);
+// edits change only the breaks they touch, and the breaks they add take that
+// style.
+TEST_F(Documents, MixedLineBreaksComeBackAsReadThroughEdits)
+{
+    const QByteArray mixed("<p>1</p>\r\n<p>2</p>\n<p>3</p>\r\n<p>4</p>\r<p>5</p>\r\n");
+    WriteFile("mixed.htm", mixed);
+    fake.answerOpenFile(path("mixed.htm"));
+    Trigger(Cmd::Open);
+    ScintillaTextControl& text = *active().textbox();
+    EXPECT_EQ(text.text(), "<p>1</p>\r\n<p>2</p>\r\n<p>3</p>\r\n<p>4</p>\r\n<p>5</p>\r\n");
+    Trigger(Cmd::Save);
+    EXPECT_EQ(ReadFile("mixed.htm"), mixed + "\r\n");
+
+    // Enter after <p>2</p>, a command's CR LF text before <p>5</p>, and the
+    // CR after <p>4</p> deleted then brought back by undo.
+    text.setSelStart(int(text.text().indexOf("\r\n<p>3")));
+    QTest::keyClick(&text, Qt::Key_Return);
+    text.setSelStart(int(text.text().indexOf("<p>5")));
+    text.setSelText("<hr>\r\n");
+    text.setSelStart(int(text.text().indexOf("\r\n<hr>")));
+    text.setSelLength(2);
+    text.setSelText("");
+    text.undo();
+    Trigger(Cmd::Save);
+    EXPECT_EQ(ReadFile("mixed.htm"), "<p>1</p>\r\n<p>2</p>\r\n\n<p>3</p>\r\n<p>4</p>\r<hr>\r\n<p>5</p>\r\n\r\n");
+
+    // In a file where LF is the main style, the added breaks are LF; a deleted
+    // break is gone and the others stay.
+    WriteFile("lf.htm", "a\nb\r\nc\n");
+    fake.answerOpenFile(path("lf.htm"));
+    Trigger(Cmd::Open);
+    ScintillaTextControl& lf = *active().textbox();
+    lf.setSelStart(1);
+    lf.setSelText("\r\nx");
+    lf.setSelStart(int(lf.text().indexOf("\r\nc")));
+    lf.setSelLength(2);
+    lf.setSelText("");
+    Trigger(Cmd::Save);
+    EXPECT_EQ(ReadFile("lf.htm"), "a\nx\nbc\n\n");
+}
+
+// A file named on the command line that is not there yet: a new, empty
+// document with that path as caption, which the first Save writes without
+// asking for a name. One that is there but cannot be read says why.
+TEST_F(Documents, CommandLineFileNotThereYet_startsANewDocumentForIt)
+{
+    commands().openPath(path("new.htm"));
+    DocumentWindow& doc = active();
+    EXPECT_TRUE(fake.messages().isEmpty());
+    EXPECT_EQ(doc.textbox()->length(), 0);
+    EXPECT_EQ(doc.fileName, path("new.htm"));
+    EXPECT_EQ(doc.windowTitle(), path("new.htm") + "   ");
+    EXPECT_TRUE(form->action(Cmd::Save)->isEnabled());
+    EXPECT_EQ(form->values().recentFiles[0], path("new.htm"));
+    EXPECT_EQ(form->folders().lastDocFolder, dir.path());
+    doc.textbox()->setText("<p>new</p>");
+    Trigger(Cmd::Save);
+    EXPECT_TRUE(fake.fileDialogs().isEmpty());
+    EXPECT_EQ(ReadFile("new.htm"), "<p>new</p>\r\n");
+
+    const struct {
+        const char* name;
+        QString path;
+        QString why;
+    } unreadable[] = {
+        {"folder", dir.path(), "It is a folder, not a file."},
+        {"fifo", path("pipe.htm"), "It is not a regular file."},
+    };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.htm")).constData(), 0644), 0);
+    for (const auto& c : unreadable) {
+        SCOPED_TRACE(c.name);
+        fake.answerMessage(IdOk);
+        commands().openPath(c.path);
+        EXPECT_EQ(fake.messages().last().text, "Cannot open " + c.path + "\r\n" + c.why);
+        EXPECT_TRUE(active().fileName.isEmpty());
+    }
+}
+
+// A file whose name is not UTF-8 (a Latin-1 byte) opens from the command line
+// and saves back to that same file; Save As over it asks first; the recent
+// list, stored as the name is shown (U+FFFD for the byte), still leads to it.
+TEST_F(Documents, NameThatIsNotUtf8_opensAndSavesThatFile)
+{
+    const QByteArray native = QFile::encodeName(dir.path()) + "/corvel caf\xE9.htm";
+    const QByteArray mixed("<p>1</p>\r\n<p>2</p>\n<p>3</p>\r\n<p>4</p>\r<p>5</p>\r\n");
+    auto writeNative = [&](const QByteArray& bytes) {
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0640);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    };
+    auto readNative = [&] {
+        QByteArray bytes(4096, '\0');
+        const int fd = ::open(native.constData(), O_RDONLY);
+        if (fd < 0)
+            return QByteArray("<missing>");
+        bytes.truncate(::read(fd, bytes.data(), size_t(bytes.size())));
+        ::close(fd);
+        return bytes;
+    };
+    writeNative(mixed);
+    const QString file = PathFromNative(native);
+    const QString shown = dir.path() + QString::fromUtf16(u"/corvel caf\uFFFD.htm");
+
+    commands().openPath(file);
+    EXPECT_TRUE(fake.messages().isEmpty()) << fake.messages().value(0).text.toStdString();
+    EXPECT_EQ(active().textbox()->text(), "<p>1</p>\r\n<p>2</p>\r\n<p>3</p>\r\n<p>4</p>\r\n<p>5</p>\r\n");
+    EXPECT_EQ(active().windowTitle(), shown + "   ");
+    EXPECT_EQ(form->action(Cmd::RecentFile0)->text(), shown);
+    Trigger(Cmd::Save);
+    EXPECT_EQ(readNative(), mixed + "\r\n");
+    struct stat st;
+    ASSERT_EQ(::stat(native.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the file keeps its mode";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{})
+        << "nothing else is left in the folder (Qt lists no name that is not UTF-8)";
+
+    // Save As onto it from another document asks before overwriting.
+    DocumentWindow& other = ChangedDocument("other");
+    fake.answerSaveFile(file).answerMessage(IdCancel);
+    Trigger(Cmd::SaveAs);
+    ASSERT_FALSE(fake.messages().isEmpty());
+    EXPECT_EQ(fake.messages().last().text, "File already exists.  OK to over-write existing file?");
+    EXPECT_EQ(readNative(), mixed + "\r\n");
+    fake.answerMessage(IdNo);
+    other.close();
+
+    // The list as read back from the settings: the name as shown.
+    writeNative("again");
+    form->values().recentFiles = QStringList{shown, "", "", ""};
+    Trigger(Cmd::RecentFile0);
+    EXPECT_EQ(active().textbox()->text(), "again");
+    EXPECT_EQ(NativePath(active().fileName), native);
+    ::unlink(native.constData()); // Qt's clean-up cannot see it
+}
+
+// Recent-file items without a file are hidden, not blank rows in the menu.
+TEST_F(Documents, EmptyRecentItemsAreHidden)
+{
+    auto visible = [this] {
+        QList<bool> shown;
+        for (int k = 0; k < 4; ++k)
+            shown << form->action(NthCommand(Cmd::RecentFile0, k))->isVisible();
+        return shown;
+    };
+    EXPECT_EQ(visible(), (QList<bool>{false, false, false, false}));
+    WriteFile("a.htm", "a");
+    fake.answerOpenFile(path("a.htm"));
+    Trigger(Cmd::Open);
+    EXPECT_EQ(visible(), (QList<bool>{true, false, false, false}));
+    EXPECT_EQ(form->action(Cmd::RecentFile0)->text(), path("a.htm"));
+    EXPECT_TRUE(form->action(Cmd::RecentFile0)->isEnabled());
 }
 
 TEST_F(Documents, FontsChangesOnlyTheActiveDocumentAndIsStored)

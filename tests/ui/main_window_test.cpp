@@ -27,11 +27,11 @@ namespace corvel {
 namespace {
 
 // The items of the File, Tools, Windows and Help menus enabled at start (the
-// Edit, Insert and Format menus are disabled as a whole until a document exists).
+// Edit, Insert and Format menus are disabled as a whole until a document
+// exists; the recent-file items are hidden, and so disabled, while empty).
 const std::vector<Cmd> kEnabledAtStart = {
-    Cmd::New,         Cmd::Open,        Cmd::Close,   Cmd::RecentFile0, Cmd::RecentFile1,
-    Cmd::RecentFile2, Cmd::RecentFile3, Cmd::Exit,    Cmd::Cascade,     Cmd::Tile,
-    Cmd::ArrangeIcons, Cmd::Fonts,      Cmd::OnlineHelp, Cmd::TechInfo};
+    Cmd::New,          Cmd::Open,  Cmd::Close,      Cmd::Exit,    Cmd::Cascade, Cmd::Tile,
+    Cmd::ArrangeIcons, Cmd::Fonts, Cmd::OnlineHelp, Cmd::TechInfo};
 
 TEST(MainWindow, StartUpState)
 {
@@ -101,8 +101,11 @@ TEST(MainWindow, StartUpState)
     EXPECT_EQ(commands.action(Cmd::SaveAs)->shortcut(), QKeySequence("Ctrl+A"));
     EXPECT_EQ(commands.action(Cmd::RemoveTagsEdit)->shortcut(), QKeySequence("Shift+Del"));
     EXPECT_EQ(commands.action(Cmd::OpenBrowser)->text(), "Open &Browser ");
-    for (int k = 0; k < 4; ++k)
+    // The recent-file items are empty at first start, and hidden while empty.
+    for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(commands.action(NthCommand(Cmd::RecentFile0, k))->text(), "");
+        EXPECT_FALSE(commands.action(NthCommand(Cmd::RecentFile0, k))->isVisible());
+    }
 }
 
 // The items that have no command yet. The list shrinks as the features

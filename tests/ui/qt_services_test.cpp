@@ -1,6 +1,8 @@
 #include "platform/ui/qt_services.h"
 #include "support/fifo_watch.h"
 
+#include "platform/native_path.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -33,6 +35,7 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace corvel {
@@ -371,6 +374,161 @@ TEST_F(QtServicesFileDialog, ProgramsFilterListsExecutableFiles)
     services_.openFileName({"Programs(*.exe)|*.exe|All(*.*)|*.*", folder_, "", ""});
     EXPECT_EQ(programsListed, QStringList{"prog"});
     EXPECT_EQ(allListed, (QStringList{"a.htm", "b.txt", "prog"}));
+}
+
+// Polls the dialog's file list until `ready` accepts the names it shows,
+// then calls `then` with them; stops polling when `then` returns false.
+void WatchList(QFileDialog* dialog, std::function<bool(const QStringList&)> step)
+{
+    auto* poll = new QTimer(dialog);
+    poll->start(20);
+    QObject::connect(poll, &QTimer::timeout, dialog, [dialog, poll, step] {
+        if (!step(ListedNames(dialog)))
+            poll->stop();
+    });
+}
+
+// The Open dialog's name box starts with the pattern of pages: the list shows
+// those files only, whatever the first filter, until the user picks a filter
+// or types a name.
+TEST_F(QtServicesFileDialog, NameBoxPatternListsItsFilesUntilAFilterIsPickedOrANameTyped)
+{
+    for (const char* name : {"b.html", "z.txt"}) {
+        QFile f(folder_ + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString filter = "All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt";
+    for (const bool pickFilter : {true, false}) {
+        SCOPED_TRACE(pickFilter ? "filter picked" : "name typed");
+        QStringList withPattern, afterwards;
+        QString nameBox;
+        ModalWatcher watcher([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            nameBox = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            WatchList(dialog, [&, dialog](const QStringList& names) {
+                if (withPattern.isEmpty()) {
+                    if (names.isEmpty())
+                        return true;
+                    withPattern = names;
+                    if (pickFilter) {
+                        auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+                        combo->setFocus();
+                        QTest::keyClick(combo, Qt::Key_Down); // HTML (*.htm)
+                    } else {
+                        QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_A);
+                    }
+                    return true;
+                }
+                if (names == withPattern)
+                    return true;
+                afterwards = names;
+                dialog->reject();
+                return false;
+            });
+        });
+        services_.openFileName({filter, folder_, "*.htm;*.html", "Open"});
+        EXPECT_EQ(nameBox, "*.htm;*.html");
+        EXPECT_EQ(withPattern, (QStringList{"a.htm", "b.html"}));
+        if (pickFilter) {
+            EXPECT_EQ(afterwards, QStringList{"a.htm"});
+        } else {
+            EXPECT_EQ(afterwards, (QStringList{"a.htm", "b.html", "b.txt", "z.txt"}));
+        }
+    }
+}
+
+// A pattern typed in the name box and accepted lists its files; the dialog
+// stays open.
+TEST_F(QtServicesFileDialog, TypedPatternAccepted_becomesTheListsFilter)
+{
+    QFile extra(folder_ + "/z.txt");
+    ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+    QStringList before, after;
+    ModalWatcher watcher([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        WatchList(dialog, [&, dialog](const QStringList& names) {
+            if (before.isEmpty()) {
+                if (names.isEmpty())
+                    return true;
+                before = names;
+                TypeAndAccept(dialog, "*.txt");
+                return true;
+            }
+            if (names == before)
+                return true;
+            after = names;
+            dialog->reject();
+            return false;
+        });
+    });
+    services_.openFileName({"All(*.*)|*.*", folder_, "", "Open"});
+    EXPECT_EQ(before, (QStringList{"a.htm", "b.txt", "z.txt"}));
+    EXPECT_EQ(after, (QStringList{"b.txt", "z.txt"}));
+}
+
+// Qt lists no file whose name is not UTF-8. Such a name typed as it reads in
+// Windows-1252, or as Qt shows it (U+FFFD for the byte), opens that file, and
+// the path returned names it byte for byte; Save As offers the document's own
+// name and gives it back the same way.
+TEST_F(QtServicesFileDialog, NameThatIsNotUtf8_comesBackWithItsBytes)
+{
+    const QByteArray native = QFile::encodeName(folder_) + "/corvel caf\xE9.htm";
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+
+    const QString typedNames[] = {QString::fromUtf16(u"corvel caf\u00E9.htm"),
+                                  QString::fromUtf16(u"corvel caf\uFFFD.htm")};
+    for (const QString& typed : typedNames) {
+        SCOPED_TRACE(typed.toStdString());
+        QStringList complaints;
+        bool answered = false;
+        ModalWatcher watcher([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog) { // the dialog's own "File not found"
+                complaints << w->metaObject()->className();
+                Post(w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+            } else if (answered) {
+                Post(w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+            } else {
+                answered = true;
+                TypeAndAccept(dialog, typed);
+            }
+        });
+        const auto opened = services_.openFileName({"All(*.*)|*.*", folder_, "", "Open"});
+        EXPECT_TRUE(complaints.isEmpty()) << complaints.join(", ").toStdString();
+        ASSERT_TRUE(opened.has_value());
+        EXPECT_EQ(NativePath(*opened), native);
+    }
+
+    QString offered;
+    ModalWatcher watcher([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        TypeAndAccept(dialog, offered);
+    });
+    const auto saved = services_.saveFileName({"All(*.*)|*.*", folder_, PathFromNative(native), "Save As"});
+    EXPECT_EQ(offered, QString::fromUtf16(u"corvel caf\uFFFD.htm"));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(NativePath(*saved), native);
+}
+
+// A name typed in Windows-1252 that names no file is not found, as before.
+TEST_F(QtServicesFileDialog, CodePageNameOfNoFile_isNotFound)
+{
+    QStringList complaints;
+    ModalWatcher watcher([&](QWidget* w) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && complaints.isEmpty()) {
+            TypeAndAccept(dialog, QString::fromUtf16(u"gone caf\u00E9.htm"));
+        } else {
+            if (!dialog)
+                complaints << w->metaObject()->className();
+            Post(w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
+        }
+    });
+    EXPECT_EQ(services_.openFileName({"All(*.*)|*.*", folder_, "", "Open"}), std::nullopt);
+    EXPECT_EQ(complaints, QStringList{"QMessageBox"});
 }
 
 // --- Colour, font and print setup ---

@@ -2,6 +2,7 @@
 
 #include "app/command_table.h"
 #include "support/text_control_contract.h"
+#include "text/line_breaks.h"
 
 #include <Qsci/qscilexer.h>
 
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 using corvel::ScintillaTextControl;
@@ -28,6 +30,23 @@ using Sci = QsciScintillaBase;
 INSTANTIATE_TEST_SUITE_P(Scintilla, TextControlContract,
                          corvel::test::TextControlContractCases(
                              {"ScintillaTextControl", [] { return std::make_unique<ScintillaTextControl>(); }}),
+                         corvel::test::TextControlContractName);
+
+// The same contract on a control that keeps a mixed file's line breaks and
+// stores its own in LF or CR: positions and text must not show the difference.
+std::unique_ptr<corvel::TextControl> KeepingBreaks(corvel::LineBreakStyle added)
+{
+    auto control = std::make_unique<ScintillaTextControl>();
+    control->keepFileLineBreaks(added);
+    return control;
+}
+INSTANTIATE_TEST_SUITE_P(ScintillaKeepingLf, TextControlContract,
+                         corvel::test::TextControlContractCases(
+                             {"KeepingLf", [] { return KeepingBreaks(corvel::LineBreakStyle::Lf); }}),
+                         corvel::test::TextControlContractName);
+INSTANTIATE_TEST_SUITE_P(ScintillaKeepingCr, TextControlContract,
+                         corvel::test::TextControlContractCases(
+                             {"KeepingCr", [] { return KeepingBreaks(corvel::LineBreakStyle::Cr); }}),
                          corvel::test::TextControlContractName);
 
 namespace {
@@ -164,6 +183,168 @@ TEST(ScintillaTextControl, loadUtf8_bytesComeBackIdentical_positionsInCodeUnits)
     control.setSelStart(10);
     control.setSelLength(2);
     EXPECT_EQ(Shown(control.selText()), "\\r\\n");
+}
+
+// --- a file of mixed line breaks ------------------------------------------------
+
+const QByteArray kMixedFile("<p>1</p>\r\n<p>2</p>\n<p>3</p>\r\n<p>4</p>\r<p>5</p>\r\n");
+
+QByteArray StoredBytes(const ScintillaTextControl& c)
+{
+    return c.utf8View().toByteArray();
+}
+
+// The position of `needle` in the control's text, for the rows below.
+int IndexOf(const ScintillaTextControl& c, const char* needle)
+{
+    const int i = int(c.text().indexOf(QString::fromUtf8(needle)));
+    EXPECT_GE(i, 0) << needle;
+    return i;
+}
+
+// Every index, and selections from it, agree with the text: positions count
+// each lone break as the CR LF the text shows.
+void ExpectPositionsAgreeWithText(ScintillaTextControl& c)
+{
+    const QString text = c.text();
+    ASSERT_EQ(c.length(), text.size());
+    ASSERT_EQ(Shown(c.crlfUtf8View().toByteArray()), Shown(text.toUtf8()));
+    for (int i = 0; i <= text.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool insideBreak = i > 0 && i < text.size() && text[i - 1] == u'\r' && text[i] == u'\n';
+        c.setSelStart(i);
+        if (!insideBreak) {
+            EXPECT_EQ(c.selStart(), i);
+        }
+        for (int n : {1, 2, 5}) {
+            c.setSelLength(n);
+            EXPECT_EQ(Shown(c.selText()), Shown(text.mid(c.selStart(), c.selLength())));
+        }
+    }
+}
+
+struct MixedEditRow {
+    const char* name;
+    QByteArray file;
+    corvel::LineBreakStyle mainStyle;
+    std::function<void(ScintillaTextControl&)> act;
+    QByteArray stored; // the bytes the control holds afterwards (what is saved)
+};
+
+// A mixed file's breaks stay in the control as they were read; breaks that
+// edits add take the file's main style, and no edit merges two breaks into one.
+TEST(ScintillaKeptBreaks, EditsKeepEveryUntouchedBreak)
+{
+    using L = corvel::LineBreakStyle;
+    const QByteArray lfMain("a\nb\r\nc\nd\re\n");
+    const MixedEditRow rows[] = {
+        {"unchanged_bytesAsRead", kMixedFile, L::CrLf, [](ScintillaTextControl&) {}, kMixedFile},
+        {"enter_crlfMain_addsCrLf", kMixedFile, L::CrLf,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(IndexOf(c, "\r\n<p>3"));
+             QTest::keyClick(&c, Qt::Key_Return);
+         },
+         "<p>1</p>\r\n<p>2</p>\r\n\n<p>3</p>\r\n<p>4</p>\r<p>5</p>\r\n"},
+        {"enter_lfMain_addsLf", lfMain, L::Lf,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(1);
+             QTest::keyClick(&c, Qt::Key_Return);
+         },
+         "a\n\nb\r\nc\nd\re\n"},
+        {"enter_lfMain_afterLoneCr_addsCrLfNotAJoinedPair", lfMain, L::Lf,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(IndexOf(c, "e"));
+             QTest::keyClick(&c, Qt::Key_Return);
+         },
+         "a\nb\r\nc\nd\r\r\ne\n"},
+        {"enter_crMain_beforeLoneLf_addsCrLfNotAJoinedPair", "a\rb\rc\nd", L::Cr,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(IndexOf(c, "\r\nd"));
+             QTest::keyClick(&c, Qt::Key_Return);
+         },
+         "a\rb\rc\r\n\nd"},
+        {"commandInsertsCrLfText_takesMainStyle", lfMain, L::Lf,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(IndexOf(c, "c"));
+             c.setSelText(QStringLiteral("<br>\r\n<hr>\r\n"));
+         },
+         "a\nb\r\n<br>\n<hr>\nc\nd\re\n"},
+        {"commandReplacesAcrossBreaks_onlyThoseGo", kMixedFile, L::CrLf,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(IndexOf(c, "2</p>"));
+             c.setSelLength(IndexOf(c, "4</p>") - c.selStart());
+             c.setSelText(QStringLiteral("x"));
+         },
+         "<p>1</p>\r\n<p>x4</p>\r<p>5</p>\r\n"},
+        {"undo_bringsBackTheBytesAsRead", kMixedFile, L::CrLf,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(0);
+             c.setSelLength(c.length());
+             c.setSelText(QStringLiteral("gone\r\n"));
+             c.undo();
+         },
+         kMixedFile},
+        {"deletedBreak_othersKept", kMixedFile, L::CrLf,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(IndexOf(c, "\r\n<p>3"));
+             c.setSelLength(2);
+             c.setSelText(QString());
+         },
+         "<p>1</p>\r\n<p>2</p><p>3</p>\r\n<p>4</p>\r<p>5</p>\r\n"},
+        {"deletedBreak_undone_comesBackAsRead", kMixedFile, L::CrLf,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(IndexOf(c, "\r\n<p>5"));
+             c.setSelLength(2);
+             c.setSelText(QString());
+             c.undo();
+         },
+         kMixedFile},
+        {"deletedLineBetweenLoneCrAndLf_bothBreaksStay", "a\rX\nb", L::Lf,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(IndexOf(c, "X"));
+             c.setSelLength(1);
+             c.setSelText(QString());
+         },
+         "a\r\r\nb"},
+        {"typedCharacters_lineIndexFollows", "a\nb\r\nc\nd", L::Lf,
+         [](ScintillaTextControl& c) {
+             c.setSelStart(IndexOf(c, "d"));
+             QTest::keyClicks(&c, "xy");
+             QTest::keyClick(&c, Qt::Key_Return);
+             QTest::keyClicks(&c, "z");
+             QTest::keyClick(&c, Qt::Key_Backspace);
+             QTest::keyClick(&c, Qt::Key_Backspace);
+         },
+         "a\nb\r\nc\nxyd"},
+    };
+    for (const MixedEditRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScintillaTextControl c;
+        c.loadUtf8(row.file);
+        c.keepFileLineBreaks(row.mainStyle);
+        row.act(c);
+        EXPECT_EQ(Shown(QString::fromLatin1(StoredBytes(c))), Shown(QString::fromLatin1(row.stored)));
+        EXPECT_EQ(Shown(c.text()), Shown(corvel::ToCrLf(QString::fromUtf8(row.stored))));
+        ExpectPositionsAgreeWithText(c);
+    }
+}
+
+// Text assigned to a control keeping a file's breaks is stored in the file's
+// main style and the mode stays; the next load ends it.
+TEST(ScintillaKeptBreaks, SetTextKeepsTheModeLoadEndsIt)
+{
+    ScintillaTextControl c;
+    c.loadUtf8("a\r\nb\nc\n");
+    c.keepFileLineBreaks(corvel::LineBreakStyle::Lf);
+    EXPECT_EQ(c.SendScintilla(Sci::SCI_GETEOLMODE), long(Sci::SC_EOL_LF));
+    c.setText(QStringLiteral("x\r\ny"));
+    EXPECT_EQ(StoredBytes(c), "x\ny");
+    EXPECT_EQ(c.text(), "x\r\ny");
+    EXPECT_TRUE(c.keepsFileLineBreaks());
+    c.loadUtf8("p\r\nq");
+    EXPECT_FALSE(c.keepsFileLineBreaks());
+    EXPECT_EQ(c.SendScintilla(Sci::SCI_GETEOLMODE), long(Sci::SC_EOL_CRLF));
+    EXPECT_EQ(c.length(), 4);
 }
 
 double Luminance(QColor c)

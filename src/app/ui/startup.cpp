@@ -4,6 +4,7 @@
 #include "app/ui/features.h"
 #include "app/ui/main_window.h"
 #include "document/ui/document_commands.h"
+#include "platform/native_path.h"
 #include "platform/ui/qt_services.h"
 
 #include <QApplication>
@@ -43,11 +44,13 @@ void NameApplication()
 }
 
 // Files named on the command line open as File > Open opens a chosen file.
-void OpenCommandLineFiles(DocumentCommands& documents)
+// The names are taken as the bytes they are (QApplication has removed its own
+// options from argv): arguments() would turn a byte that is not UTF-8 into
+// U+FFFD and name another file.
+void OpenCommandLineFiles(DocumentCommands& documents, int argc, char** argv)
 {
-    const QStringList files = QCoreApplication::arguments().mid(1);
-    for (const QString& file : files)
-        documents.openPath(file);
+    for (int i = 1; i < argc; ++i)
+        documents.openPath(AbsoluteNativePath(PathFromNative(argv[i])));
 }
 
 } // namespace
@@ -64,7 +67,7 @@ int RunEditor(int argc, char** argv)
     MainWindow window(services, QCoreApplication::applicationFilePath());
     const Features features = InstallFeatures(window);
     window.showMaximized();
-    OpenCommandLineFiles(*features.documents);
+    OpenCommandLineFiles(*features.documents, argc, argv);
     return app.exec();
 }
 

@@ -14,11 +14,15 @@
 #include "document/recent_files.h"
 #include "document/safe_write.h"
 #include "document/ui/scintilla_text_control.h"
+#include "platform/native_path.h"
 #include "platform/services.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace corvel {
 
@@ -29,9 +33,10 @@ const QString kOpenFilter =
 const QString kSaveFilter = QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html");
 const QString kOpenPattern = QStringLiteral("*.htm;*.html");
 
+// Bytes of a name that are not UTF-8 show as U+FFFD.
 QString CaptionFor(const QString& path)
 {
-    return path + QStringLiteral("   ");
+    return DisplayPath(path) + QStringLiteral("   ");
 }
 
 QString FirstNonEmpty(const QString& a, const QString& b, const QString& c)
@@ -120,7 +125,27 @@ void DocumentCommands::open()
 
 void DocumentCommands::openPath(const QString& path)
 {
-    openChosen(receivingWindow(), QFileInfo(path).absoluteFilePath());
+    const QString absolute = QFileInfo(AbsoluteNativePath(path)).absoluteFilePath();
+    DocumentWindow& doc = receivingWindow();
+    if (!NativePathMissing(absolute)) {
+        openChosen(doc, absolute);
+        return;
+    }
+    // A file that is not there yet: a new document that saves to that path.
+    host_.folders().lastOpenFolder = FolderOfPath(absolute);
+    startDocumentAt(doc, absolute);
+    host_.folders().lastDocFolder = FolderOfPath(absolute);
+    putOnTopOfRecentFiles(absolute);
+}
+
+void DocumentCommands::startDocumentAt(DocumentWindow& doc, const QString& path)
+{
+    doc.textbox()->loadUtf8(QByteArray()); // the window is empty; this ends any kept line breaks
+    doc.format = kNewDocumentFormat;
+    doc.fileName = path;
+    host_.commands().enable(Cmd::Save);
+    doc.setWindowTitle(CaptionFor(path));
+    host_.showDocumentControls();
 }
 
 void DocumentCommands::openChosen(DocumentWindow& doc, const QString& path)
@@ -141,7 +166,8 @@ bool DocumentCommands::load(DocumentWindow& doc, const QString& path)
     // as it was.
     const ReadResult r = LoadDocument(path, *doc.textbox());
     if (!r.ok) {
-        services_.messageBox(QStringLiteral("Cannot open %1\r\n%2").arg(path, r.error), MbIconExclamation);
+        services_.messageBox(QStringLiteral("Cannot open %1\r\n%2").arg(DisplayPath(path), r.error),
+                             MbIconExclamation);
         return false;
     }
     doc.format = r.format;
@@ -161,21 +187,31 @@ void DocumentCommands::showRecentFiles()
 {
     const QStringList& files = host_.values().recentFiles;
     for (int k = 0; k < kRecentFileCount; ++k) {
-        QString caption = files.value(k);
+        QString caption = DisplayPath(files.value(k));
         caption.replace(u'&', QStringLiteral("&&"));
-        host_.commands().action(NthCommand(Cmd::RecentFile0, k))->setText(caption);
+        QAction* item = host_.commands().action(NthCommand(Cmd::RecentFile0, k));
+        item->setText(caption);
+        // An empty item would be a blank row in the File menu.
+        item->setVisible(!caption.isEmpty());
     }
 }
 
 void DocumentCommands::openRecent(int k)
 {
     DocumentWindow& doc = receivingWindow();
-    const QString path = host_.values().recentFiles.value(k);
-    doc.fileName = path;
+    QString path = host_.values().recentFiles.value(k);
+    // The stored list holds a name that is not UTF-8 as it was shown (U+FFFD
+    // for the bytes): the file it showed, if there is exactly one.
+    if (NativePathMissing(path))
+        path = PathFromDisplay(path);
     // A missing file gives an empty document that saves to that path; a file
     // that exists but cannot be read is not taken over, so a later Save
     // cannot overwrite it with nothing.
-    if (QFileInfo::exists(path) && !load(doc, path)) {
+    if (NativePathMissing(path)) {
+        startDocumentAt(doc, path);
+        return;
+    }
+    if (!load(doc, path)) {
         doc.fileName.clear();
         return;
     }

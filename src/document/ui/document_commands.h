@@ -20,7 +20,8 @@ public:
     void newDocument();
     void open();
     // Opens `path` as Open does once its dialog has given the path (files
-    // named on the command line).
+    // named on the command line). A file that is not there gives a new,
+    // empty document that saves to that path.
     void openPath(const QString& path);
     void openRecent(int k);
     void closeActive();
@@ -59,6 +60,8 @@ private:
     void sayNotSaved(const QString& path, const QString& why);
     // The window a file goes into (Save As and Print enabled, editor font applied).
     DocumentWindow& receivingWindow();
+    // Makes the empty `doc` a new document that saves to `path` (no file there yet).
+    void startDocumentAt(DocumentWindow& doc, const QString& path);
     // Reads the chosen `path` into `doc` and, when that worked, shows it as
     // the document's file and puts it at the top of the recent-file list.
     void openChosen(DocumentWindow& doc, const QString& path);

@@ -1,5 +1,8 @@
 // Moving a document between a file and a document control: the load and save
-// paths every file command uses.
+// paths every file command uses. Paths keep every byte (platform/native_path.h):
+// a file whose name is not UTF-8, which Qt's file classes cannot name, is
+// read through a descriptor opened by its bytes and saved to a new file
+// beside it that then takes its place by one rename.
 #pragma once
 
 #include "document/document_file.h"
@@ -9,6 +12,7 @@ namespace corvel {
 class ScintillaTextControl;
 
 // Reads `path` into `text`, piece by piece. On failure `text` is left empty.
+// A file of mixed line breaks keeps them (ScintillaTextControl::keepFileLineBreaks).
 ReadResult LoadDocument(const QString& path, ScintillaTextControl& text);
 
 // Writes the text of `text` followed by one line break to `path` in `format`.

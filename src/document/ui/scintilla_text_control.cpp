@@ -9,8 +9,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
 #include <QKeySequence>
 
+#include <algorithm>
 #include <cmath>
 
 namespace corvel {
@@ -20,6 +22,19 @@ namespace {
 using Sci = QsciScintillaBase;
 
 constexpr unsigned long kUtf16 = Sci::SC_LINECHARACTERINDEX_UTF16;
+
+QsciScintilla::EolMode EolModeFor(LineBreakStyle style)
+{
+    switch (style) {
+    case LineBreakStyle::Lf:
+        return QsciScintilla::EolUnix;
+    case LineBreakStyle::Cr:
+        return QsciScintilla::EolMac;
+    case LineBreakStyle::CrLf:
+        break;
+    }
+    return QsciScintilla::EolWindows;
+}
 
 // Contrast of a colour against white, 1 (none) to 21 (black), as the web
 // accessibility guidelines define it.
@@ -91,12 +106,40 @@ long ScintillaTextControl::toPosition(int index) const
 {
     if (index <= 0)
         return 0;
-    const unsigned long lines = SendScintilla(Sci::SCI_GETLINECOUNT);
-    if (index >= SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, lines, long(kUtf16)))
+    if (index >= length())
         return SendScintilla(Sci::SCI_GETLENGTH);
-    const unsigned long i = static_cast<unsigned long>(index);
-    const unsigned long line = SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, i, long(kUtf16));
+    if (!keepBreaks_) {
+        const unsigned long i = static_cast<unsigned long>(index);
+        const unsigned long line = SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, i, long(kUtf16));
+        return positionInLine(line, SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long(kUtf16)), index);
+    }
+    // The last line whose start, counting each lone break as two, is at or
+    // before the index.
+    auto start = [this](unsigned long line) {
+        return SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long(kUtf16)) + loneBreaksBefore(line);
+    };
+    unsigned long lo = 0;
+    unsigned long hi = SendScintilla(Sci::SCI_GETLINECOUNT) - 1;
+    while (lo < hi) {
+        const unsigned long mid = lo + (hi - lo + 1) / 2;
+        if (start(mid) <= index)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const unsigned long line = lo;
     const long lineIndex = SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long(kUtf16));
+    long unit = lineIndex + (index - start(line));
+    // Between the two halves of a lone break there is nothing: before it.
+    if (loneBreaks_.contains(int(line)))
+        unit = std::min(unit, SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line + 1, long(kUtf16)) - 1);
+    return positionInLine(line, lineIndex, int(unit));
+}
+
+// The position of code unit `index` of the control's own bytes, on `line`,
+// which begins at unit `lineIndex`.
+long ScintillaTextControl::positionInLine(unsigned long line, long lineIndex, int index) const
+{
     const unsigned long lineStart = SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
     if (index == lineIndex)
         return long(lineStart);
@@ -112,13 +155,126 @@ int ScintillaTextControl::toIndex(long position) const
     const unsigned long line = SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
     const long lineIndex = SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long(kUtf16));
     const unsigned long lineStart = SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
-    return int(lineIndex + SendScintilla(Sci::SCI_COUNTCODEUNITS, lineStart, position));
+    const long index = lineIndex + SendScintilla(Sci::SCI_COUNTCODEUNITS, lineStart, position);
+    return int(keepBreaks_ ? index + loneBreaksBefore(line) : index);
 }
 
 int ScintillaTextControl::length() const
 {
     const unsigned long lines = SendScintilla(Sci::SCI_GETLINECOUNT);
-    return int(SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, lines, long(kUtf16)));
+    const long units = SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, lines, long(kUtf16));
+    if (!keepBreaks_)
+        return int(units);
+    syncBreaks();
+    return int(units + loneBreaks_.total());
+}
+
+char ScintillaTextControl::byteAt(long position) const
+{
+    return char(SendScintilla(Sci::SCI_GETCHARAT, static_cast<unsigned long>(position)));
+}
+
+// --- kept line breaks -------------------------------------------------------------
+
+void ScintillaTextControl::keepFileLineBreaks(LineBreakStyle added)
+{
+    keepBreaks_ = true;
+    addedBreaks_ = added;
+    setEolMode(EolModeFor(added));
+    pending_ = PendingEdit();
+    crlfCopy_.clear();
+    crlfCopyValid_ = false;
+    std::vector<int> lines;
+    FindLoneBreakLines(utf8View(), 0, lines);
+    loneBreaks_.assign(std::move(lines));
+    if (!editWatch_)
+        editWatch_ = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+                             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                                 noteEdit(position, type, length);
+                             });
+}
+
+void ScintillaTextControl::stopKeepingBreaks()
+{
+    if (!keepBreaks_)
+        return;
+    disconnect(editWatch_);
+    editWatch_ = {};
+    keepBreaks_ = false;
+    addedBreaks_ = LineBreakStyle::CrLf;
+    setEolMode(EolWindows);
+    loneBreaks_.clear();
+    pending_ = PendingEdit();
+    crlfCopy_.clear();
+    crlfCopyValid_ = false;
+}
+
+// Before an edit: the one announced before it has happened by now, so it is
+// counted first; this one is noted with the lines it can touch, from the line
+// before it (a lone CR there may pair with an LF it inserts) to the line after.
+void ScintillaTextControl::noteEdit(int position, int modificationType, int length)
+{
+    const bool deleting = modificationType & Sci::SC_MOD_BEFOREDELETE;
+    if (!deleting && !(modificationType & Sci::SC_MOD_BEFOREINSERT))
+        return;
+    syncBreaks();
+    crlfCopy_.clear();
+    crlfCopyValid_ = false;
+    const long lines = SendScintilla(Sci::SCI_GETLINECOUNT);
+    const long end = deleting ? position + length : position;
+    const long first = SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const long last = SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end));
+    pending_.first = int(std::max(0L, first - 1));
+    pending_.last = int(std::min(lines - 1, last + 1));
+    pending_.lineCount = int(lines);
+}
+
+void ScintillaTextControl::syncBreaks() const
+{
+    if (pending_.first < 0)
+        return;
+    const PendingEdit edit = pending_;
+    pending_ = PendingEdit();
+    const int lines = int(SendScintilla(Sci::SCI_GETLINECOUNT));
+    const int delta = lines - edit.lineCount;
+    const int last = std::min(edit.last + delta, lines - 1);
+    const long from = SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(edit.first));
+    const long to = last + 1 < lines ? SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(last + 1))
+                                     : SendScintilla(Sci::SCI_GETLENGTH);
+    QByteArray bytes(to - from + 1, Qt::Uninitialized);
+    SendScintilla(Sci::SCI_GETTEXTRANGE, from, to, bytes.data());
+    bytes.chop(1);
+    std::vector<int> found;
+    FindLoneBreakLines(bytes, edit.first, found);
+    loneBreaks_.replace(edit.first, edit.last, delta, found);
+}
+
+int ScintillaTextControl::loneBreaksBefore(unsigned long line) const
+{
+    syncBreaks();
+    return loneBreaks_.before(int(line));
+}
+
+// Enter adds a break in the file's main style, unless it would pair with the
+// break beside it (an LF after a lone CR, a CR before an LF) and vanish into
+// one CR LF: that break is CR LF.
+void ScintillaTextControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (keepBreaks_ && enter && addedBreaks_ != LineBreakStyle::CrLf) {
+        const long start = SendScintilla(Sci::SCI_GETSELECTIONSTART);
+        const long end = SendScintilla(Sci::SCI_GETSELECTIONEND);
+        const bool pairs = addedBreaks_ == LineBreakStyle::Lf
+            ? start > 0 && byteAt(start - 1) == '\r'
+            : end < SendScintilla(Sci::SCI_GETLENGTH) && byteAt(end) == '\n';
+        if (pairs) {
+            setEolMode(EolWindows);
+            QsciScintilla::keyPressEvent(event);
+            setEolMode(EolModeFor(addedBreaks_));
+            return;
+        }
+    }
+    QsciScintilla::keyPressEvent(event);
 }
 
 // --- whole text ----------------------------------------------------------------
@@ -129,16 +285,34 @@ QByteArrayView ScintillaTextControl::utf8View() const
     return QByteArrayView(data, SendScintilla(Sci::SCI_GETLENGTH));
 }
 
+QByteArrayView ScintillaTextControl::crlfUtf8View() const
+{
+    if (!keepBreaks_)
+        return utf8View();
+    syncBreaks();
+    if (!crlfCopyValid_) {
+        crlfCopy_ = ToCrLfBytes(utf8View());
+        crlfCopyValid_ = true;
+    }
+    return crlfCopy_;
+}
+
 QString ScintillaTextControl::text() const
 {
-    const QByteArrayView bytes = utf8View();
+    const QByteArrayView bytes = crlfUtf8View();
     return QString::fromUtf8(bytes.data(), bytes.size());
 }
 
 void ScintillaTextControl::setText(const QString& text)
 {
-    const QByteArray bytes = ToCrLf(text).toUtf8();
+    const bool keep = keepBreaks_;
+    const LineBreakStyle added = addedBreaks_;
+    QByteArray bytes = ToCrLf(text).toUtf8();
+    if (keep)
+        bytes = CrLfBytesInStyle(bytes, added);
     loadBytes(bytes.constData(), bytes.size());
+    if (keep)
+        keepFileLineBreaks(added);
 }
 
 void ScintillaTextControl::loadUtf8(const QByteArray& bytes)
@@ -159,6 +333,7 @@ void ScintillaTextControl::loadBytes(const char* data, qsizetype size)
 // piece by piece costs more than counting the whole document once.
 void ScintillaTextControl::beginLoad()
 {
+    stopKeepingBreaks();
     SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(Sci::SCI_CLEARALL);
     if (!loading_) {
@@ -227,12 +402,47 @@ QString ScintillaTextControl::selText() const
         return QString();
     const auto* data = reinterpret_cast<const char*>(
         SendScintilla(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-    return QString::fromUtf8(data, end - start);
+    if (!keepBreaks_)
+        return QString::fromUtf8(data, end - start);
+    // Lone breaks become CR LF; a selection edge between the CR and the LF of
+    // a pair leaves that half as it is.
+    QByteArrayView bytes(data, end - start);
+    const bool lfOfPair = bytes.startsWith('\n') && start > 0 && byteAt(start - 1) == '\r';
+    if (lfOfPair)
+        bytes = bytes.sliced(1);
+    const bool crOfPair = bytes.endsWith('\r') && byteAt(end) == '\n';
+    if (crOfPair)
+        bytes.chop(1);
+    return (lfOfPair ? QStringLiteral("\n") : QString()) + QString::fromUtf8(ToCrLfBytes(bytes))
+        + (crOfPair ? QStringLiteral("\r") : QString());
 }
 
 void ScintillaTextControl::setSelText(const QString& text)
 {
-    replaceSelectionBytes(ToCrLf(text).toUtf8());
+    if (keepBreaks_)
+        setSelTextKeepingBreaks(text);
+    else
+        replaceSelectionBytes(ToCrLf(text).toUtf8());
+}
+
+void ScintillaTextControl::setSelTextKeepingBreaks(const QString& text)
+{
+    const long start = SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(Sci::SCI_GETSELECTIONEND);
+    if (text.isEmpty() && start == end)
+        return;
+    const char before = start > 0 ? byteAt(start - 1) : '\0';
+    const char after = end < SendScintilla(Sci::SCI_GETLENGTH) ? byteAt(end) : '\0';
+    const KeptBreaksReplacement r = ReplacementKeepingBreaks(ToCrLf(text).toUtf8(), addedBreaks_, before, after);
+    if (!r.takesFollowingLf) {
+        replaceSelectionBytes(r.bytes);
+        return;
+    }
+    // The break behind the deleted text stays, as CR LF: the caret goes in
+    // front of it, where the text was.
+    SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(start), end + 1);
+    replaceSelectionBytes(r.bytes);
+    SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(start));
 }
 
 // REPLACESEL stops at a NUL, so the selection is cleared by it and the bytes

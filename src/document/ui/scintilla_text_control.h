@@ -4,7 +4,14 @@
 // The document is held as UTF-8 bytes with every line break CR LF. Positions
 // are converted with Scintilla's UTF-16 line index, so no conversion walks the
 // document, and text goes in and out with explicit byte lengths, so NUL
-// characters survive. Only the before-insert and before-delete modification
+// characters survive.
+//
+// A file of mixed line-break styles is the exception: its breaks stay in the
+// control as they were read, so each one is written back as it was. Positions
+// and text still show every break as CR LF: a sorted list of the lines that
+// end in a lone LF or CR, kept up to date from the before-edit events, adds
+// the second unit of each such break to the line index. New breaks (Enter,
+// pasting, assigned text) take the file's main style. Only the before-insert and before-delete modification
 // events are reported (an edit near the end of a large document would
 // otherwise walk it): textChanged() and linesChanged() do not fire; use
 // SCN_MODIFIED (before-events), SCN_UPDATEUI or SCN_SAVEPOINTLEFT/REACHED.
@@ -15,6 +22,7 @@
 #pragma once
 
 #include "document/text_control.h"
+#include "text/line_breaks.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -49,8 +57,21 @@ public:
     bool canRedo() const override;
     void redo() override;
 
-    // The document's UTF-8 bytes, without a copy. Valid until the next edit.
+    // The document's UTF-8 bytes as stored, without a copy (for a file of
+    // mixed line breaks, with those breaks as read). Valid until the next edit.
     QByteArrayView utf8View() const;
+
+    // The text as UTF-8 with every line break CR LF, so that UTF-16 counts
+    // over it are positions: utf8View() itself, except for a file of mixed
+    // line breaks, where it is a copy kept until the next edit.
+    QByteArrayView crlfUtf8View() const;
+
+    // Keeps the line breaks now in the control as they are (a file of mixed
+    // styles, just loaded): in positions and text a lone LF or CR counts as a
+    // CR LF, and the breaks added from now on take `added`. setText() keeps
+    // this; the next load ends it.
+    void keepFileLineBreaks(LineBreakStyle added);
+    bool keepsFileLineBreaks() const { return keepBreaks_; }
 
     // Loads UTF-8 bytes whose line breaks are already CR LF, as setText() does
     // but without a round trip through QString.
@@ -76,14 +97,42 @@ public:
     // window's shortcuts. The constructor drops MainWindowShortcuts().
     void dropKeyBindings(const QStringList& shortcuts);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     long toPosition(int index) const;
     int toIndex(long position) const;
+    long positionInLine(unsigned long line, long lineIndex, int index) const;
     void loadBytes(const char* data, qsizetype size);
     void replaceSelectionBytes(const QByteArray& bytes);
+    char byteAt(long position) const;
+
+    // Kept line breaks: the list of lone-break lines and how edits move it.
+    void stopKeepingBreaks();
+    void noteEdit(int position, int modificationType, int length);
+    void syncBreaks() const;
+    int loneBreaksBefore(unsigned long line) const;
+    void setSelTextKeepingBreaks(const QString& text);
 
     QsciLexerHTML* lexer_ = nullptr;
     bool loading_ = false; // between beginLoad() and endLoad()
+
+    bool keepBreaks_ = false;
+    LineBreakStyle addedBreaks_ = LineBreakStyle::CrLf;
+    QMetaObject::Connection editWatch_;
+    mutable LoneBreakLines loneBreaks_;
+    // An edit announced but not yet counted: lines first..last (numbered as
+    // before it) and the line count before it. Counted on the next question
+    // or the next edit, once the edit has happened.
+    struct PendingEdit {
+        int first = -1;
+        int last = 0;
+        int lineCount = 0;
+    };
+    mutable PendingEdit pending_;
+    mutable QByteArray crlfCopy_;
+    mutable bool crlfCopyValid_ = false;
 };
 
 } // namespace corvel

@@ -66,7 +66,7 @@ DocumentWindow* SearchWindowBase::document() const
 SearchDocument SearchWindowBase::searchDocument(DocumentWindow& doc) const
 {
     ScintillaTextControl* text = doc.textbox();
-    return {*text, [text] { return text->utf8View(); }};
+    return {*text, [text] { return text->crlfUtf8View(); }};
 }
 
 QString SearchWindowBase::selectedTextForBox(DocumentWindow& doc)

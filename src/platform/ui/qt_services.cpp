@@ -4,6 +4,7 @@
 #include "platform/file_filter.h"
 #include "platform/message_style.h"
 #include "platform/ui/color_value.h"
+#include "platform/native_path.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,12 +14,14 @@
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSpacerItem>
@@ -96,10 +99,11 @@ void MakeRoomForTitle(QMessageBox& box, const QString& title)
                   grid->columnCount());
 }
 
-// Hides files without execute permission (folders stay) while an
-// executable-only entry is the selected name filter. QDir::Executable on the
-// dialog's own model hides every entry, so the dialog gets this proxy instead.
-class ExecutableFilesProxy : public QSortFilterProxyModel {
+// Narrows the dialog's file list (folders stay): to files with execute
+// permission while an executable-only entry is the selected name filter
+// (QDir::Executable on the dialog's own model hides every entry), and to the
+// files a pattern in the name box matches while it stands there.
+class FileListProxy : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
     void setExecutableOnly(bool on)
@@ -109,59 +113,163 @@ public:
             invalidateFilter();
         }
     }
+    // Masks such as "*.htm"; none lists every file.
+    void setNamePatterns(const QStringList& masks)
+    {
+        if (masks.isEmpty() && patterns_.isEmpty())
+            return;
+        patterns_.clear();
+        // Case as the dialog's own name filters take it.
+        for (const QString& mask : masks)
+            patterns_ << QRegularExpression::fromWildcard(mask, Qt::CaseInsensitive);
+        invalidateFilter();
+    }
+    bool filtersNames() const { return !patterns_.isEmpty(); }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override
     {
-        if (!executableOnly_)
+        if (!executableOnly_ && patterns_.isEmpty())
             return true;
         const auto* model = static_cast<const QFileSystemModel*>(sourceModel());
         const QModelIndex index = model->index(row, 0, parent);
-        return model->isDir(index) || QFileInfo(model->filePath(index)).isExecutable();
+        if (model->isDir(index))
+            return true;
+        if (executableOnly_ && !QFileInfo(model->filePath(index)).isExecutable())
+            return false;
+        if (patterns_.isEmpty())
+            return true;
+        const QString name = model->fileName(index);
+        return std::any_of(patterns_.begin(), patterns_.end(),
+                           [&name](const QRegularExpression& p) { return p.match(name).hasMatch(); });
     }
 
 private:
     bool executableOnly_ = false;
+    QList<QRegularExpression> patterns_;
 };
+
+// The masks of a name-box pattern such as "*.htm;*.html"; none when the text
+// is a file name (no wildcard).
+QStringList NamePatternMasks(const QString& text)
+{
+    if (!text.contains(u'*') && !text.contains(u'?'))
+        return {};
+    QStringList masks = text.split(QRegularExpression(QStringLiteral("[; ]")), Qt::SkipEmptyParts);
+    return masks;
+}
+
+// The dialog. Qt lists no file whose name is not UTF-8 and finds none by a
+// name typed in its box, and in its own "existing file" mode it will not even
+// take such a name; so the Open dialog takes any name and checks it here: an
+// existing file or folder goes on as Qt handles it; a pattern ("*.htm")
+// becomes the list's filter, as it does when the dialog starts with one; a
+// name that is not UTF-8 typed as it reads in Windows-1252 ("café" for the
+// byte E9), or as Qt shows it elsewhere (U+FFFD for the byte, as in the
+// document's own name offered by Save As), is taken to its file; anything
+// else is not found. The path returned keeps every byte of the name.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, FileListProxy* proxy) : QFileDialog(parent), proxy_(proxy)
+    {
+        proxy_->setParent(this);
+        setProxyModel(proxy_);
+    }
+
+    FileListProxy& proxy() { return *proxy_; }
+
+    // The path chosen, with every byte of its name.
+    QString chosenPath() const
+    {
+        if (!chosen_.isEmpty())
+            return chosen_;
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : PathFromDisplay(files.first());
+    }
+
+protected:
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (acceptMode() != AcceptOpen || files.size() != 1 || QFileInfo::exists(files.first())) {
+            QFileDialog::accept();
+            return;
+        }
+        auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QStringList masks = nameBox ? NamePatternMasks(nameBox->text()) : QStringList();
+        if (!masks.isEmpty()) {
+            proxy_->setNamePatterns(masks);
+            return;
+        }
+        QString path = PathFromDisplay(files.first());
+        if (path == files.first() || NativePathMissing(path))
+            path = ExistingCodePageName(files.first());
+        if (path.isEmpty()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1\nFile not found.\nCheck the file name and try again.")
+                                     .arg(QFileInfo(files.first()).fileName()));
+            return;
+        }
+        chosen_ = path;
+        QDialog::accept();
+    }
+
+private:
+    FileListProxy* proxy_;
+    QString chosen_;
+};
+
+// The folder the dialog can show: the nearest one up whose path Qt can name.
+QString ShowableFolder(QString folder)
+{
+    while (!QtCanName(folder) && folder.contains(u'/'))
+        folder = folder.left(folder.lastIndexOf(u'/'));
+    return folder;
+}
 
 std::optional<QString> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(DialogParent());
-    // Callers check for existing files themselves where they need to.
+    FileDialog dialog(DialogParent(), new FileListProxy);
+    // Callers check for existing files themselves where they need to; the
+    // Open dialog checks its own (see FileDialog).
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                        : QFileDialog::AnyFile);
+    dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
-    dialog.setDirectory(DialogStartFolder(request.initialFolder));
+    dialog.setDirectory(DialogStartFolder(ShowableFolder(request.initialFolder)));
 
+    FileListProxy& proxy = dialog.proxy();
     const FileFilter filter = ParseFileFilter(request.filter);
     if (!filter.entries.isEmpty()) {
         dialog.setNameFilters(filter.nameFilters());
         dialog.selectNameFilter(filter.initialNameFilter());
-        const bool anyExecutable = std::any_of(filter.entries.begin(), filter.entries.end(),
-                                               [](const FileFilterEntry& e) { return e.executableOnly; });
-        if (anyExecutable) {
-            auto* proxy = new ExecutableFilesProxy(&dialog);
-            dialog.setProxyModel(proxy);
-            auto follow = [proxy, &filter](const QString& nameFilter) {
-                const FileFilterEntry* entry = filter.entryFor(nameFilter);
-                proxy->setExecutableOnly(entry && entry->executableOnly);
-            };
-            follow(filter.initialNameFilter());
-            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
-        }
+        auto follow = [&proxy, &filter](const QString& nameFilter) {
+            const FileFilterEntry* entry = filter.entryFor(nameFilter);
+            proxy.setExecutableOnly(entry && entry->executableOnly);
+        };
+        follow(filter.initialNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
     }
     if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
+        dialog.selectFile(DisplayPath(request.fileName));
+    // A pattern in the name box lists its files until the user picks a
+    // filter or types in the name box.
+    proxy.setNamePatterns(NamePatternMasks(request.fileName));
+    auto stop = [&proxy] {
+        if (proxy.filtersNames())
+            proxy.setNamePatterns({});
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, stop);
+    if (auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        QObject::connect(nameBox, &QLineEdit::textEdited, &dialog, stop);
 
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty())
+    const QString path = dialog.chosenPath();
+    if (path.isEmpty())
         return std::nullopt;
-    return files.first();
+    return path;
 }
 
 } // namespace
