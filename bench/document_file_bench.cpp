@@ -1,6 +1,7 @@
 // Opening and saving HTML files of 1 to 100 MB through the real load and save
 // paths: reading and decoding the file, loading it into the document control,
-// encoding the text and writing it atomically. Time must grow linearly with
+// encoding the text and writing it atomically. The *Mixed benchmarks do the
+// same for a file whose line breaks mix LF and CR LF (kept as read). Time must grow linearly with
 // the size. Peak memory (VmHWM) is per process: run one size at a time
 // (--benchmark_filter=/100) to read the peak of that size.
 
@@ -29,18 +30,19 @@ QTemporaryDir& Folder()
     return dir;
 }
 
-// An HTML file of `size` bytes with LF line breaks and some non-ASCII text,
-// written once per size.
-QString HtmlFile(int64_t size)
+// An HTML file of `size` bytes with LF line breaks (or, `mixed`, one line in
+// four ending in CR LF) and some non-ASCII text, written once per size.
+QString HtmlFile(int64_t size, bool mixed = false)
 {
-    const QString path = Folder().filePath(QStringLiteral("page-%1.htm").arg(size));
+    const QString path = Folder().filePath(QStringLiteral("page-%1%2.htm").arg(size).arg(mixed ? "-mixed" : ""));
     if (QFile::exists(path))
         return path;
-    const QByteArray block =
+    const QByteArray block = QByteArray(
         "<h2><a name=\"s\">Section</a></h2>\n"
         "<p>Paragraph with <b>bold</b>, <i>italic</i> and a <a href=\"page.htm\">link</a> to the\n"
         "next page. Caf\xC3\xA9 cr\xC3\xA8me, na\xC3\xAFve fa\xC3\xA7" "ade, 5 \xE2\x82\xAC &amp; more \xF0\x9F\x98\x80.</p>\n"
-        "<table border=1><tr><td>1</td><td align=right>\xE6\x97\xA5\xE6\x9C\xAC</td></tr></table>\n";
+        "<table border=1><tr><td>1</td><td align=right>\xE6\x97\xA5\xE6\x9C\xAC</td></tr></table>")
+        + (mixed ? "\r\n" : "\n");
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     QByteArray chunk;
@@ -61,15 +63,15 @@ void Report(benchmark::State& state, int64_t size)
     bench::ReportMemory(state);
 }
 
-void BM_Open(benchmark::State& state)
+void Open(benchmark::State& state, bool mixed)
 {
     const int64_t size = state.range(0) * kMB;
-    const QString path = HtmlFile(size);
+    const QString path = HtmlFile(size, mixed);
     for (auto _ : state) {
         auto text = std::make_unique<ScintillaTextControl>();
         const ReadResult r = LoadDocument(path, *text);
-        if (!r.ok)
-            state.SkipWithError("read failed");
+        if (!r.ok || r.format.mixedLineBreaks != mixed)
+            state.SkipWithError("read failed or line breaks not told right");
         benchmark::DoNotOptimize(text->length());
         state.PauseTiming();
         text.reset();
@@ -78,10 +80,10 @@ void BM_Open(benchmark::State& state)
     Report(state, size);
 }
 
-void BM_Save(benchmark::State& state)
+void Save(benchmark::State& state, bool mixed)
 {
     const int64_t size = state.range(0) * kMB;
-    const QString path = HtmlFile(size);
+    const QString path = HtmlFile(size, mixed);
     ScintillaTextControl text;
     const ReadResult r = LoadDocument(path, text);
     const QString target = Folder().filePath(QStringLiteral("saved.htm"));
@@ -92,8 +94,14 @@ void BM_Save(benchmark::State& state)
     Report(state, size);
 }
 
+void BM_Open(benchmark::State& state) { Open(state, false); }
+void BM_Save(benchmark::State& state) { Save(state, false); }
+void BM_OpenMixed(benchmark::State& state) { Open(state, true); }
+void BM_SaveMixed(benchmark::State& state) { Save(state, true); }
 BENCHMARK(BM_Open)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Save)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenMixed)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveMixed)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

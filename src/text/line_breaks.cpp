@@ -1,7 +1,6 @@
 #include "text/line_breaks.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace corvel {
 
@@ -81,25 +80,6 @@ QString ToLf(const QString& text)
         }
     }
     return out;
-}
-
-// Eight bytes at a time: a line of text is mostly other bytes.
-qsizetype FindLineBreak(const char* p, qsizetype n)
-{
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, p + i, 8);
-        const quint64 lf = w ^ (ones * '\n');
-        const quint64 cr = w ^ (ones * '\r');
-        if (((lf - ones) & ~lf & highs) | ((cr - ones) & ~cr & highs))
-            break;
-    }
-    while (i < n && p[i] != '\n' && p[i] != '\r')
-        ++i;
-    return i;
 }
 
 QByteArray ToCrLfBytes(QByteArrayView utf8)

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstring>
 #include <vector>
 
 namespace corvel {
@@ -24,8 +25,25 @@ QString ToLf(const QString& text);
 // True when the text has a lone LF or a lone CR (so ToCrLf would change it).
 bool HasLoneLineBreak(const QString& text);
 
-// Index of the first CR or LF in [p, p+n), or n.
-qsizetype FindLineBreak(const char* p, qsizetype n);
+// Index of the first CR or LF in [p, p+n), or n. Eight bytes at a time: a
+// line of text is mostly other bytes. Inline: file reading calls it per line.
+inline qsizetype FindLineBreak(const char* p, qsizetype n)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        const quint64 lf = w ^ (ones * '\n');
+        const quint64 cr = w ^ (ones * '\r');
+        if (((lf - ones) & ~lf & highs) | ((cr - ones) & ~cr & highs))
+            break;
+    }
+    while (i < n && p[i] != '\n' && p[i] != '\r')
+        ++i;
+    return i;
+}
 
 // ToCrLf on UTF-8 bytes.
 QByteArray ToCrLfBytes(QByteArrayView utf8);

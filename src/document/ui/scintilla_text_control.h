@@ -74,13 +74,15 @@ public:
     bool keepsFileLineBreaks() const { return keepBreaks_; }
 
     // Loads UTF-8 bytes whose line breaks are already CR LF, as setText() does
-    // but without a round trip through QString.
+    // but without a round trip through QString. (Bytes of a file with mixed
+    // line breaks are loaded as they are, then keepFileLineBreaks().)
     void loadUtf8(const QByteArray& bytes);
 
     // The same load in pieces, so a large file is never held whole twice:
-    // beginLoad() empties the document, appendLoad() adds UTF-8 bytes with
-    // CR LF line breaks (a piece should end at a line break), endLoad()
-    // leaves no undo step, the caret at the start and the save point set.
+    // beginLoad() empties the document (and ends kept line breaks),
+    // appendLoad() adds UTF-8 bytes with CR LF line breaks, or a mixed file's
+    // own (a piece should end at a line break), endLoad() leaves no undo step,
+    // the caret at the start and the save point set.
     void beginLoad();
     // Makes room for `bytes` more bytes at once, so pieces that follow do not
     // make the document grow (and copy itself) again and again.
