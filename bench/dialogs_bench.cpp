@@ -4,8 +4,8 @@
 // opening to OK. The goal: OK under 100 ms at 50 MB.
 
 #include "bench_support.h"
-#include "dialogs/ui/background_dialog.h"
 #include "dialogs/body_tag.h"
+#include "dialogs/ui/background_dialog.h"
 #include "dialogs/ui/body_tag_document.h"
 #include "document/ui/scintilla_text_control.h"
 #include "support/fake_services.h"

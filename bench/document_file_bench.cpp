@@ -37,11 +37,12 @@ QString HtmlFile(int64_t size, bool mixed = false)
     const QString path = Folder().filePath(QStringLiteral("page-%1%2.htm").arg(size).arg(mixed ? "-mixed" : ""));
     if (QFile::exists(path))
         return path;
-    const QByteArray block = QByteArray(
-        "<h2><a name=\"s\">Section</a></h2>\n"
-        "<p>Paragraph with <b>bold</b>, <i>italic</i> and a <a href=\"page.htm\">link</a> to the\n"
-        "next page. Caf\xC3\xA9 cr\xC3\xA8me, na\xC3\xAFve fa\xC3\xA7" "ade, 5 \xE2\x82\xAC &amp; more \xF0\x9F\x98\x80.</p>\n"
-        "<table border=1><tr><td>1</td><td align=right>\xE6\x97\xA5\xE6\x9C\xAC</td></tr></table>")
+    const QByteArray block =
+        QByteArray("<h2><a name=\"s\">Section</a></h2>\n"
+                   "<p>Paragraph with <b>bold</b>, <i>italic</i> and a <a href=\"page.htm\">link</a> to the\n"
+                   "next page. Caf\xC3\xA9 cr\xC3\xA8me, na\xC3\xAFve fa\xC3\xA7"
+                   "ade, 5 \xE2\x82\xAC &amp; more \xF0\x9F\x98\x80.</p>\n"
+                   "<table border=1><tr><td>1</td><td align=right>\xE6\x97\xA5\xE6\x9C\xAC</td></tr></table>")
         + (mixed ? "\r\n" : "\n");
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -94,10 +95,22 @@ void Save(benchmark::State& state, bool mixed)
     Report(state, size);
 }
 
-void BM_Open(benchmark::State& state) { Open(state, false); }
-void BM_Save(benchmark::State& state) { Save(state, false); }
-void BM_OpenMixed(benchmark::State& state) { Open(state, true); }
-void BM_SaveMixed(benchmark::State& state) { Save(state, true); }
+void BM_Open(benchmark::State& state)
+{
+    Open(state, false);
+}
+void BM_Save(benchmark::State& state)
+{
+    Save(state, false);
+}
+void BM_OpenMixed(benchmark::State& state)
+{
+    Open(state, true);
+}
+void BM_SaveMixed(benchmark::State& state)
+{
+    Save(state, true);
+}
 BENCHMARK(BM_Open)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Save)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenMixed)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -82,12 +82,19 @@ const QString& Cached(const std::string& key, const std::function<QString()>& ma
     return it->second;
 }
 
-const QString& ListInput(int64_t lines) { return Cached("lines" + std::to_string(lines), [&] { return Lines(lines); }); }
+const QString& ListInput(int64_t lines)
+{
+    return Cached("lines" + std::to_string(lines), [&] { return Lines(lines); });
+}
 const QString& TagInput(int64_t chars, bool nearEnd)
 {
-    return Cached("tags" + std::to_string(chars) + (nearEnd ? "end" : "spread"), [&] { return Tagged(chars, nearEnd); });
+    return Cached("tags" + std::to_string(chars) + (nearEnd ? "end" : "spread"),
+                  [&] { return Tagged(chars, nearEnd); });
 }
-const QString& CapsInput(int64_t chars) { return Cached("caps" + std::to_string(chars), [&] { return Prose(chars); }); }
+const QString& CapsInput(int64_t chars)
+{
+    return Cached("caps" + std::to_string(chars), [&] { return Prose(chars); });
+}
 
 // One document control, reloaded before each measured command; released
 // before the application object goes.
@@ -185,9 +192,8 @@ BENCHMARK(BM_ModifiedCapsText)->Arg(100 * kKB)->Arg(kMB)->Unit(benchmark::kMilli
 
 void BM_ModifiedCapsInDocument(benchmark::State& state)
 {
-    InDocument(state, CapsInput(state.range(0)), [](ScintillaTextControl& doc) {
-        doc.setSelText(corvel::ModifiedCapsText(doc.selText(), 1));
-    });
+    InDocument(state, CapsInput(state.range(0)),
+               [](ScintillaTextControl& doc) { doc.setSelText(corvel::ModifiedCapsText(doc.selText(), 1)); });
 }
 BENCHMARK(BM_ModifiedCapsInDocument)->Arg(100 * kKB)->Arg(kMB)->Unit(benchmark::kMillisecond);
 

@@ -12,8 +12,8 @@
 //   build/bench/table_bench --benchmark_filter=BM_ReadWideRowThenEmptyRows
 
 #include "bench_support.h"
-#include "builders/table_grid.h"
 #include "builders/spreadsheet_paste.h"
+#include "builders/table_grid.h"
 #include "builders/table_reader.h"
 #include "builders/table_writer.h"
 #include "platform/services.h"
@@ -68,8 +68,9 @@ const QString& TableHtmlOf(int rows)
         grid.setRowCount(rows + TableGrid::kClearedRows);
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < kColumns; ++c)
-                grid.setCell(r, c, c % 3 == 2 ? QStringLiteral("item %1 <B>%2</B>").arg(r).arg(c)
-                                              : QStringLiteral("r%1c%2").arg(r).arg(c));
+                grid.setCell(r, c,
+                             c % 3 == 2 ? QStringLiteral("item %1 <B>%2</B>").arg(r).arg(c)
+                                        : QStringLiteral("r%1c%2").arg(r).arg(c));
         grid.attributes.width = QStringLiteral("80");
         grid.attributes.border = QStringLiteral("1");
         grid.attributes.centered = true;
@@ -171,8 +172,10 @@ void Sizes(benchmark::internal::Benchmark* b, std::initializer_list<int> rows)
 {
     for (int r : rows)
         b->Arg(r);
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
-        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    b->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 BENCHMARK(BM_ReadAndWriteTable)->Apply([](auto* b) { Sizes(b, {1000, 10000, 100000}); });

@@ -38,10 +38,9 @@ using corvel::bench::ReportMemory;
 // then a character outside the BMP.
 QString MakeHtml(int64_t bytes)
 {
-    QString html = QStringLiteral(
-        "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
-        "<HTML>\r\n<HEAD>\r\n<TITLE>Corvel benchmark page</TITLE>\r\n</HEAD>\r\n"
-        "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\">\r\n");
+    QString html = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\r\n"
+                                  "<HTML>\r\n<HEAD>\r\n<TITLE>Corvel benchmark page</TITLE>\r\n</HEAD>\r\n"
+                                  "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\">\r\n");
     const QString tail = QStringLiteral("</BODY>\r\n</HTML>\r\n");
     int64_t size = html.toUtf8().size() + tail.size();
     for (int n = 1; size < bytes; ++n) {
@@ -50,13 +49,14 @@ QString MakeHtml(int64_t bytes)
         if (bytes < 4 * kKB) {
             section = QStringLiteral("<P>Caf\u00e9 %1 \U0001F600</P>\r\n").arg(number);
         } else {
-            section = QStringLiteral(
-                "<H2><A NAME=\"s%1\">Section %1</A></H2>\r\n"
-                "<P>Paragraph %1 with <B>bold</B>, <I>italic</I> and a <A HREF=\"page%1.htm\">link</A> to the\r\n"
-                "next page. Caf\u00e9 cr\u00e8me, na\u00efve fa\u00e7ade, 5 \u20ac, \u00a9 2024 &amp; more.</P>\r\n"
-                "<!-- section %1 ends here -->\r\n"
-                "<TABLE BORDER=1 CELLPADDING=2>\r\n<TR><TD>%1</TD><TD ALIGN=RIGHT>\u65e5\u672c\u8a9e</TD></TR>\r\n</TABLE>\r\n")
-                          .arg(number);
+            section =
+                QStringLiteral(
+                    "<H2><A NAME=\"s%1\">Section %1</A></H2>\r\n"
+                    "<P>Paragraph %1 with <B>bold</B>, <I>italic</I> and a <A HREF=\"page%1.htm\">link</A> to the\r\n"
+                    "next page. Caf\u00e9 cr\u00e8me, na\u00efve fa\u00e7ade, 5 \u20ac, \u00a9 2024 &amp; more.</P>\r\n"
+                    "<!-- section %1 ends here -->\r\n"
+                    "<TABLE BORDER=1 CELLPADDING=2>\r\n<TR><TD>%1</TD><TD ALIGN=RIGHT>\u65e5\u672c\u8a9e</TD></TR>\r\n</TABLE>\r\n")
+                    .arg(number);
             if (n % 50 == 0)
                 section += QStringLiteral("<P>Smile \U0001F600, rocket \U0001F680.</P>\r\n");
         }
@@ -157,8 +157,14 @@ void PositionNearEnd(benchmark::State& state, ScintillaTextControl& control)
     benchmark::DoNotOptimize(sum);
     ReportMemory(state);
 }
-void BM_PositionNearEnd(benchmark::State& state) { PositionNearEnd(state, LoadedControl(state.range(0))); }
-void BM_PositionNearEndMixed(benchmark::State& state) { PositionNearEnd(state, LoadedMixedControl(state.range(0))); }
+void BM_PositionNearEnd(benchmark::State& state)
+{
+    PositionNearEnd(state, LoadedControl(state.range(0)));
+}
+void BM_PositionNearEndMixed(benchmark::State& state)
+{
+    PositionNearEnd(state, LoadedMixedControl(state.range(0)));
+}
 BENCHMARK(BM_PositionNearEnd)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PositionNearEndMixed)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
 
@@ -176,8 +182,14 @@ void TypeCharNearEnd(benchmark::State& state, ScintillaTextControl& control)
     }
     ReportMemory(state);
 }
-void BM_TypeCharNearEnd(benchmark::State& state) { TypeCharNearEnd(state, LoadedControl(state.range(0))); }
-void BM_TypeCharNearEndMixed(benchmark::State& state) { TypeCharNearEnd(state, LoadedMixedControl(state.range(0))); }
+void BM_TypeCharNearEnd(benchmark::State& state)
+{
+    TypeCharNearEnd(state, LoadedControl(state.range(0)));
+}
+void BM_TypeCharNearEndMixed(benchmark::State& state)
+{
+    TypeCharNearEnd(state, LoadedMixedControl(state.range(0)));
+}
 BENCHMARK(BM_TypeCharNearEnd)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeCharNearEndMixed)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,8 @@ using K = LayoutKind;
 // Menus and items enabled at start unless marked otherwise.
 constexpr bool kDisabledAtStart = false;
 
+// Tables laid out by hand: one row a command, layouts indented as menus.
+// clang-format off
 std::vector<CommandRow> BuildTable()
 {
     // One row per id, in id order (the problems check says when a row is out of place).
@@ -273,6 +275,7 @@ std::vector<LayoutRow> BuildTableBuilderMenu()
         End(),
     };
 }
+// clang-format on
 
 } // namespace
 
@@ -311,13 +314,14 @@ const std::vector<LayoutRow>& TableBuilderMenuLayout()
 const std::vector<Cmd>& MainWindowHiddenCommands()
 {
     static const std::vector<Cmd> ids = {
-        Cmd::Help,         Cmd::RotateWindows, Cmd::QuickFormat0, Cmd::QuickFormat1, Cmd::QuickFormat2,
-        Cmd::QuickFormat3, Cmd::QuickFormat4,  Cmd::QuickFormat5, Cmd::QuickFormat6, Cmd::QuickFormat7,
-        Cmd::QuickFormat8, Cmd::QuickFormat9,
+        Cmd::Help,         Cmd::RotateWindows, Cmd::QuickFormat0, Cmd::QuickFormat1,
+        Cmd::QuickFormat2, Cmd::QuickFormat3,  Cmd::QuickFormat4, Cmd::QuickFormat5,
+        Cmd::QuickFormat6, Cmd::QuickFormat7,  Cmd::QuickFormat8, Cmd::QuickFormat9,
     };
     return ids;
 }
 
+// clang-format off
 const std::vector<ToolbarButtonRow>& ToolbarLayout()
 {
     static const std::vector<ToolbarButtonRow> rows = {
@@ -341,6 +345,7 @@ const std::vector<ToolbarButtonRow>& QuickFormatLayout()
     };
     return rows;
 }
+// clang-format on
 
 double ToolbarButtonLeftTwips(int index)
 {
@@ -354,8 +359,7 @@ double ToolbarButtonLeftTwips(int index)
 double QuickFormatFirstLeftTwips()
 {
     constexpr int kLastSideBySide = 14;
-    return ToolbarButtonLeftTwips(kLastSideBySide) + ToolbarLayout()[kLastSideBySide].widthTwips
-           + kQuickFormatGapTwips;
+    return ToolbarButtonLeftTwips(kLastSideBySide) + ToolbarLayout()[kLastSideBySide].widthTwips + kQuickFormatGapTwips;
 }
 
 std::vector<Cmd> LayoutCommands(const std::vector<LayoutRow>& layout)

@@ -22,17 +22,17 @@ inline constexpr char kDefaultSignatureAddress[] = "webmaster@";
 inline const QString kDefaultHomePage = QStringLiteral("https://www.delvix.com/corvel/");
 
 struct ProgramValues {
-    QString appDir;        // the program's folder, ending in "/"
-    QString helpFilePath;  // appDir + program base name + ".hlp"
+    QString appDir;       // the program's folder, ending in "/"
+    QString helpFilePath; // appDir + program base name + ".hlp"
     QString versionText = kVersionText;
     QString buildDate = kBuildDate;
     QString editorFontName = QStringLiteral("Arial");
     double editorFontSize = 10.0;
-    qint16 editorFontBold = 0;  // 0 not bold; anything else bold (stored as -1)
+    qint16 editorFontBold = 0; // 0 not bold; anything else bold (stored as -1)
     QString spellerExe;
     QString browserExe;
     QString reloadKeys;
-    qint16 popupEnabled = 0;    // only 1 switches the document pop-up menu on
+    qint16 popupEnabled = 0;             // only 1 switches the document pop-up menu on
     QString homePage = kDefaultHomePage; // the product's home page, for the credit link
     QString exampleWebAddress = kDefaultExampleWebAddress;
     QString exampleEmail = kDefaultExampleEmail;

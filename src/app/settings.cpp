@@ -54,16 +54,19 @@ const std::vector<SettingRow>& SettingRows()
         {kLastFile, "File4", "", Recent(3)},
         {"Popup", "Popup", "0", [](ProgramValues& v, const QString& s) { v.popupEnabled = StoredInteger(s); }},
         // Examples in the link dialogs' prompts: a blank one would read "for example: ."
-        {"Defaults", "ExampleWebAddress", "", [](ProgramValues& v, const QString& s) {
+        {"Defaults", "ExampleWebAddress", "",
+         [](ProgramValues& v, const QString& s) {
              v.exampleWebAddress = s.trimmed().isEmpty() ? kDefaultExampleWebAddress : s.trimmed();
          }},
-        {"Defaults", "ExampleEmail", "", [](ProgramValues& v, const QString& s) {
+        {"Defaults", "ExampleEmail", "",
+         [](ProgramValues& v, const QString& s) {
              v.exampleEmail = s.trimmed().isEmpty() ? kDefaultExampleEmail : s.trimmed();
          }},
         {"Defaults", "SignatureAddress", kDefaultSignatureAddress,
          [](ProgramValues& v, const QString& s) { v.signatureAddress = s; }},
         // A blank address would give a link to nowhere: the default stands in.
-        {"Defaults", "HomePage", "", [](ProgramValues& v, const QString& s) {
+        {"Defaults", "HomePage", "",
+         [](ProgramValues& v, const QString& s) {
              v.homePage = s.trimmed().isEmpty() ? kDefaultHomePage : s.trimmed();
          }},
     };
@@ -73,8 +76,7 @@ const std::vector<SettingRow>& SettingRows()
 void ReadSettings(Services& services, ProgramValues& values)
 {
     for (const SettingRow& row : SettingRows()) {
-        const QString text = services.readSetting(QString::fromLatin1(row.section),
-                                                  QString::fromLatin1(row.key),
+        const QString text = services.readSetting(QString::fromLatin1(row.section), QString::fromLatin1(row.key),
                                                   QString::fromLatin1(row.defaultValue));
         row.apply(values, text);
     }
@@ -86,7 +88,8 @@ void WriteFontSettings(Services& services, const ProgramValues& values)
 {
     services.writeSetting(kFonts, QStringLiteral("Name"), values.editorFontName);
     services.writeSetting(kFonts, QStringLiteral("Size"), QString::number(values.editorFontSize, 'g', 7));
-    services.writeSetting(kFonts, QStringLiteral("Bold"), values.editorFontBold ? QStringLiteral("-1") : QStringLiteral("0"));
+    services.writeSetting(kFonts, QStringLiteral("Bold"),
+                          values.editorFontBold ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 void WriteRecentFileSettings(Services& services, const QStringList& recentFiles)

@@ -33,12 +33,12 @@ inline const QString kPixelWidthSuffix = QStringLiteral("px");
 // The table attributes: the texts of the lists exactly as shown or typed, and
 // the Centered check box.
 struct TableAttributes {
-    QString columns = QStringLiteral("4");       // Collist
-    QString width = QStringLiteral("Default");   // Widthlist: "80" (percent) or "400px"
-    QString border = QStringLiteral("Default");  // Borderlist
-    QString padding;                             // Paddinglist (the empty item)
-    QString spacing;                             // Spacinglist (the empty item)
-    bool centered = false;                       // Centeredcheck
+    QString columns = QStringLiteral("4");      // Collist
+    QString width = QStringLiteral("Default");  // Widthlist: "80" (percent) or "400px"
+    QString border = QStringLiteral("Default"); // Borderlist
+    QString padding;                            // Paddinglist (the empty item)
+    QString spacing;                            // Spacinglist (the empty item)
+    bool centered = false;                      // Centeredcheck
 };
 
 class TableGrid {

@@ -238,8 +238,8 @@ void ReadAttributes(const QString& s, qsizetype rest, TableAttributes& a)
         else if (const QString n = NumberIn(value); !n.isEmpty())
             a.border = n;
     });
-    for (auto [name, target] : {std::pair{QLatin1String("CELLSPACING"), &a.spacing},
-                                std::pair{QLatin1String("CELLPADDING"), &a.padding}}) {
+    for (auto [name, target] :
+         {std::pair{QLatin1String("CELLSPACING"), &a.spacing}, std::pair{QLatin1String("CELLPADDING"), &a.padding}}) {
         read(name, [target = target](bool, bool hasValue, QStringView value) {
             if (!hasValue)
                 return;
@@ -295,7 +295,7 @@ void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selec
         ReadAttributes(s, rest, grid.attributes);
 
     // Each row keeps all its cells; the column count decides which are shown.
-    int cellCount = 0;  // cells of the last row that had cells
+    int cellCount = 0; // cells of the last row that had cells
     int lastFilled = -1;
     qsizetype k = 0;
     for (int r = 0;; ++r) {
@@ -315,8 +315,8 @@ void ReadSelectedTable(TableGrid& grid, Services& services, const QString& selec
         if (end - start >= 5 && QStringView(s).mid(end - 5, 5).compare(QLatin1String("</TD>"), CI) == 0)
             end -= 5;
         const qsizetype tagEnd = s.indexOf(u'>', start);
-        const QStringView row = tagEnd >= 0 && tagEnd < end ? QStringView(s).mid(tagEnd + 1, end - tagEnd - 1)
-                                                            : QStringView();
+        const QStringView row =
+            tagEnd >= 0 && tagEnd < end ? QStringView(s).mid(tagEnd + 1, end - tagEnd - 1) : QStringView();
         if (FindTag(row, 0, QLatin1String("<TD")) >= 0) {
             const QStringList cells = RowCells(row);
             if (!cells.isEmpty()) {

@@ -15,9 +15,8 @@ struct RowKeys {
 };
 
 const RowKeys kRows[kBodyRowCount] = {
-    {QLatin1StringView("BGCOLOR"), true},  {QLatin1StringView("TEXT"), true},
-    {QLatin1StringView("LINK"), true},     {QLatin1StringView("ALINK"), true},
-    {QLatin1StringView("VLINK"), true},    {QLatin1StringView("BACKGROUND"), false},
+    {QLatin1StringView("BGCOLOR"), true}, {QLatin1StringView("TEXT"), true},  {QLatin1StringView("LINK"), true},
+    {QLatin1StringView("ALINK"), true},   {QLatin1StringView("VLINK"), true}, {QLatin1StringView("BACKGROUND"), false},
 };
 
 constexpr BodyRow kWritingOrder[kBodyRowCount] = {BodyBackground, BodyVLink, BodyALink,
@@ -119,9 +118,9 @@ qsizetype SkipWhite(QStringView text, qsizetype at, qsizetype limit)
 
 // One attribute of the tag, in positions of the tag's text.
 struct TagAttribute {
-    qsizetype name = 0;    // its first character
+    qsizetype name = 0; // its first character
     qsizetype nameEnd = 0;
-    qsizetype value = -1;  // the value's first character (its opening quote); -1: no "="
+    qsizetype value = -1; // the value's first character (its opening quote); -1: no "="
     bool quoted = false;
     qsizetype valueEnd = 0; // the value's end (before its closing quote)
     qsizetype end = 0;      // past the whole attribute, closing quote included
@@ -178,8 +177,7 @@ std::vector<TagAttribute> TagAttributes(QStringView tag, qsizetype limit)
 }
 
 // The first attribute named `name` (any letter case), or nullptr.
-const TagAttribute* FindAttribute(QStringView tag, const std::vector<TagAttribute>& attributes,
-                                  QLatin1StringView name)
+const TagAttribute* FindAttribute(QStringView tag, const std::vector<TagAttribute>& attributes, QLatin1StringView name)
 {
     const auto named = [&](const TagAttribute& a) {
         if (a.nameEnd - a.name != name.size())
@@ -227,7 +225,7 @@ QString ReadRow(QStringView tag, const std::vector<TagAttribute>& attributes, co
 QString WrittenAttribute(const RowKeys& row, const QString& value)
 {
     return QStringLiteral(" ") + row.name + QStringLiteral("=\"") + (row.color ? QStringLiteral("#") : QString())
-        + value + QChar(kQuote);
+           + value + QChar(kQuote);
 }
 
 } // namespace

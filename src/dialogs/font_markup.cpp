@@ -27,7 +27,7 @@ FontSizeResult FontSizeMarkup(const QString& size, bool bold, bool italic, const
 QString FontColorMarkup(const QString& triplet, const QString& selected)
 {
     return QStringLiteral("<FONT COLOR=\"#") + triplet.trimmed() + QStringLiteral("\">") + selected
-        + QStringLiteral("</FONT>");
+           + QStringLiteral("</FONT>");
 }
 
 int SpecialCharacterCode(int item)

@@ -18,7 +18,7 @@ std::optional<QString> HeadingMarkup(const QString& text, int level, const QStri
     body.replace(u'\r', QStringLiteral("<br>\r"));
     const QString n = QString::number(level);
     return QStringLiteral("<H") + n + QStringLiteral(" ALIGN = ") + alignment + QStringLiteral("> ") + body
-        + QStringLiteral(" </H") + n + QStringLiteral("> ") + kCrLf;
+           + QStringLiteral(" </H") + n + QStringLiteral("> ") + kCrLf;
 }
 
 std::optional<QString> RuleMarkup(int size, const QString& width, const QString& alignment, bool noShade)
@@ -31,8 +31,8 @@ std::optional<QString> RuleMarkup(int size, const QString& width, const QString&
             return std::nullopt;
         widthAttribute = QStringLiteral(" WIDTH=") + width;
     }
-    QString line = QStringLiteral("<HR SIZE=") + QString::number(size) + widthAttribute
-        + QStringLiteral(" ALIGN=") + alignment;
+    QString line =
+        QStringLiteral("<HR SIZE=") + QString::number(size) + widthAttribute + QStringLiteral(" ALIGN=") + alignment;
     if (noShade)
         line += QStringLiteral(" NOSHADE");
     return line + u'>' + kCrLf;

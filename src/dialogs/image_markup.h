@@ -27,7 +27,7 @@ struct ImageInputs {
 };
 
 struct ImageMarkupResult {
-    QString markup;       // valid when invalidEntry < 0
+    QString markup;        // valid when invalidEntry < 0
     int invalidEntry = -1; // the first number box that holds no number
 };
 

@@ -47,7 +47,7 @@ QString SignatureMarkup(const QString& address, const QDate& date, const QLocale
     if (a.isEmpty())
         return QString();
     return QStringLiteral("<Address>\r\nLast Updated ") + SignatureDate(date, locale)
-        + QStringLiteral("  <A HREF = mailto:") + a + u'>' + a + QStringLiteral("</A>\r\n</Address>\r\n");
+           + QStringLiteral("  <A HREF = mailto:") + a + u'>' + a + QStringLiteral("</A>\r\n</Address>\r\n");
 }
 
 QString CopyrightMarkup(const QString& text)

@@ -60,7 +60,8 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
 
     // First pass: the encoding and line-break style.
     FormatDetector detector;
-    if (!ForEachChunk(file, [&](QByteArrayView chunk) { detector.feed(chunk); }, result.error))
+    if (!ForEachChunk(
+            file, [&](QByteArrayView chunk) { detector.feed(chunk); }, result.error))
         return result;
     result.format = detector.result();
     if (reserve)
@@ -81,11 +82,14 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
         sink(QByteArrayView(pending.constData(), cut + 1));
         pending.remove(0, cut + 1);
     };
-    if (!ForEachChunk(file, [&](QByteArrayView chunk) {
-            decoder.feed(chunk, pending);
-            if (pending.size() >= kChunk)
-                flushComplete();
-        }, result.error))
+    if (!ForEachChunk(
+            file,
+            [&](QByteArrayView chunk) {
+                decoder.feed(chunk, pending);
+                if (pending.size() >= kChunk)
+                    flushComplete();
+            },
+            result.error))
         return result;
     decoder.finish(pending);
     if (!pending.isEmpty())

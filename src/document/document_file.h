@@ -23,8 +23,8 @@ namespace corvel {
 
 struct ReadResult {
     bool ok = false;
-    QString error;      // why the file could not be read, for the user
-    FileFormat format;  // the file's own encoding and line breaks
+    QString error;     // why the file could not be read, for the user
+    FileFormat format; // the file's own encoding and line breaks
 };
 
 // Reads `path` and feeds its document bytes to `sink`. `reserve`, when given,

@@ -102,8 +102,8 @@ void FormatDetector::validateUtf8(const unsigned char* p, qsizetype n)
         bool ok = (c & 0xC0) == 0x80;
         if (ok && seen_ == 0) {
             // Second byte: no overlong forms, no surrogates, nothing past U+10FFFF.
-            if ((lead_ == 0xE0 && c < 0xA0) || (lead_ == 0xED && c > 0x9F)
-                || (lead_ == 0xF0 && c < 0x90) || (lead_ == 0xF4 && c > 0x8F))
+            if ((lead_ == 0xE0 && c < 0xA0) || (lead_ == 0xED && c > 0x9F) || (lead_ == 0xF0 && c < 0x90)
+                || (lead_ == 0xF4 && c > 0x8F))
                 ok = false;
         }
         if (!ok) {
@@ -147,9 +147,7 @@ qint64 FormatDetector::documentSize(qint64 fileSize) const
 // ---------------------------------------------------------------------------
 
 DocumentDecoder::DocumentDecoder(TextEncoding encoding)
-    : encoding_(encoding),
-      decoder1252_("windows-1252"),
-      bomToSkip_(encoding == TextEncoding::Utf8Bom ? 3 : 0)
+    : encoding_(encoding), decoder1252_("windows-1252"), bomToSkip_(encoding == TextEncoding::Utf8Bom ? 3 : 0)
 {
 }
 

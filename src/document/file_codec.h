@@ -53,12 +53,12 @@ private:
     void countBreaks(const unsigned char* p, qsizetype n);
     void validateUtf8(const unsigned char* p, qsizetype n);
 
-    int head_ = 0;             // bytes of the file seen, up to 3
-    bool bomPossible_ = true;  // the bytes seen so far begin a byte-order mark
+    int head_ = 0;            // bytes of the file seen, up to 3
+    bool bomPossible_ = true; // the bytes seen so far begin a byte-order mark
     bool validUtf8_ = true;
-    int pendingUtf8_ = 0;     // continuation bytes still expected
-    unsigned char lead_ = 0;  // lead byte of the pending sequence
-    int seen_ = 0;            // continuation bytes seen of it
+    int pendingUtf8_ = 0;    // continuation bytes still expected
+    unsigned char lead_ = 0; // lead byte of the pending sequence
+    int seen_ = 0;           // continuation bytes seen of it
     bool pendingCr_ = false;
     qint64 crlf_ = 0, lf_ = 0, cr_ = 0;
 };

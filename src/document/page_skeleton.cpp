@@ -5,7 +5,7 @@ namespace corvel {
 QString PageSkeleton(const QString& title)
 {
     return QStringLiteral("<HTML>\r\n<HEAD>\r\n<TITLE>") + title
-        + QStringLiteral("</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<A NAME = \"TOP\"> </A> \r\n\r\n</BODY> \r\n</HTML>\r\n");
+           + QStringLiteral("</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<A NAME = \"TOP\"> </A> \r\n\r\n</BODY> \r\n</HTML>\r\n");
 }
 
 int SkeletonCaret(const QString& text)

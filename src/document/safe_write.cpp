@@ -238,8 +238,8 @@ void RemoveLeftoverTemporaries(const QByteArray& folder)
 }
 
 // Makes a new file of the editor's own naming in `folder`; -1 with errno set.
-int CreateOwnFile(const QByteArray& folder, const QByteArray& fileName, const char* tag, bool hidden,
-                  int flags, mode_t mode, QByteArray& path)
+int CreateOwnFile(const QByteArray& folder, const QByteArray& fileName, const char* tag, bool hidden, int flags,
+                  mode_t mode, QByteArray& path)
 {
     for (int tries = 0; tries < 100; ++tries) {
         path = Join(folder, OwnName(fileName, tag, hidden));
@@ -521,8 +521,8 @@ WriteResult WriteInPlace(const QByteArray& file, const QByteArray& folder, const
     }
     // Room for a longer file is asked for first: a full device then fails
     // before a byte is overwritten.
-    if (size > old.st_size && ::fallocate(out.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0
-        && errno != EOPNOTSUPP && errno != ENOSYS) {
+    if (size > old.st_size && ::fallocate(out.get(), FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP
+        && errno != ENOSYS) {
         err = errno;
         dropBackup();
         return Failure(WriteStatus::DeviceFailure, err);
@@ -551,8 +551,7 @@ WriteResult WriteInPlace(const QByteArray& file, const QByteArray& folder, const
 // Writes a temporary file and renames it over `file`; `old` is the file
 // there now (null when there is none). Where the temporary file cannot stand
 // for the old one, writes in place instead.
-WriteResult Replace(const QByteArray& file, const QByteArray& folder, const struct stat* old,
-                    const ByteSource& source)
+WriteResult Replace(const QByteArray& file, const QByteArray& folder, const struct stat* old, const ByteSource& source)
 {
     const QByteArray fileName = NameOf(file);
     QByteArray tempPath;
@@ -582,8 +581,7 @@ WriteResult Replace(const QByteArray& file, const QByteArray& folder, const stru
         discard();
         return WriteInPlace(file, folder, *old, source);
     }
-    if (SyncNow(temp.get()) != 0
-        || (tempPath.isEmpty() && !NameTemporary(temp.get(), folder, fileName, tempPath))
+    if (SyncNow(temp.get()) != 0 || (tempPath.isEmpty() && !NameTemporary(temp.get(), folder, fileName, tempPath))
         || !temp.close()) {
         err = errno;
         discard();
@@ -613,9 +611,9 @@ SaveTarget InspectSaveTarget(const QString& path)
         struct stat st;
         if (::lstat(current.constData(), &st) != 0) {
             const int err = errno;
-            target.kind = err == ENOENT ? SaveTargetKind::Missing
-                        : err == ELOOP  ? SaveTargetKind::LinkLoop
-                                        : SaveTargetKind::Unknown;
+            target.kind = err == ENOENT  ? SaveTargetKind::Missing
+                          : err == ELOOP ? SaveTargetKind::LinkLoop
+                                         : SaveTargetKind::Unknown;
             if (target.kind == SaveTargetKind::LinkLoop)
                 target.refusal = LoopText();
             return target;
@@ -673,8 +671,7 @@ WriteResult WriteFileSafely(const QString& path, const ByteSource& source)
 
 QString PerUserBackupFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/Corvel/backups");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Corvel/backups");
 }
 
 SyncFunction SetSyncFunction(SyncFunction sync)

@@ -36,10 +36,10 @@ namespace corvel {
 
 enum class WriteStatus {
     Ok,
-    Unencodable,    // the bytes could not be produced (a character the file's encoding cannot hold); nothing written
-    DeviceFailure,  // the device failed, is full or refused the size; the old file is whole
-    PathFailure,    // the path cannot be written (no such folder, no access, bad name)
-    NotAFile,       // the path names a folder, FIFO, device or socket, or a loop of links; never written
+    Unencodable,   // the bytes could not be produced (a character the file's encoding cannot hold); nothing written
+    DeviceFailure, // the device failed, is full or refused the size; the old file is whole
+    PathFailure,   // the path cannot be written (no such folder, no access, bad name)
+    NotAFile,      // the path names a folder, FIFO, device or socket, or a loop of links; never written
 };
 
 struct WriteResult {
@@ -57,7 +57,7 @@ enum class SaveTargetKind {
 };
 
 struct SaveTarget {
-    QString path;    // the file a write changes: symbolic links followed
+    QString path; // the file a write changes: symbolic links followed
     SaveTargetKind kind = SaveTargetKind::Unknown;
     QString refusal; // NotAFile and LinkLoop: why nothing is written there ("It is a named pipe ...")
 };

@@ -15,10 +15,10 @@ class Services;
 class TextControl;
 
 struct ListCommand {
-    Cmd id;             // the command that runs it
-    QString open;       // written between "<" and "> " (may carry attributes)
-    QString close;      // written between "</" and ">"
-    bool gated;         // needs a selection; otherwise an empty list is inserted
+    Cmd id;        // the command that runs it
+    QString open;  // written between "<" and "> " (may carry attributes)
+    QString close; // written between "</" and ">"
+    bool gated;    // needs a selection; otherwise an empty list is inserted
 };
 
 // Black Bullets, Number 1,2,3, ALPHA A,B,C, alpha a,b,c (the one entry

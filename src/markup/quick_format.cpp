@@ -8,16 +8,11 @@ const std::vector<QuickFormatButton>& QuickFormatButtons()
 {
     static const std::vector<QuickFormatButton> rows = {
         // The centring tag has no space here, unlike the Centered command's.
-        {QStringLiteral("<CENTER>"), QStringLiteral("</CENTER>")},
-        {QStringLiteral("<B>"), QStringLiteral("</B>")},
-        {QStringLiteral("<I>"), QStringLiteral("</I>")},
-        {QStringLiteral("<EM>"), QStringLiteral("</EM>")},
-        {QStringLiteral("<H1>"), QStringLiteral("</H1>")},
-        {QStringLiteral("<H2>"), QStringLiteral("</H2>")},
-        {QStringLiteral("<H3>"), QStringLiteral("</H3>")},
-        {QStringLiteral("<H4>"), QStringLiteral("</H4>")},
-        {QStringLiteral("<H5>"), QStringLiteral("</H5>")},
-        {QStringLiteral("<H6>"), QStringLiteral("</H6>")},
+        {QStringLiteral("<CENTER>"), QStringLiteral("</CENTER>")}, {QStringLiteral("<B>"), QStringLiteral("</B>")},
+        {QStringLiteral("<I>"), QStringLiteral("</I>")},           {QStringLiteral("<EM>"), QStringLiteral("</EM>")},
+        {QStringLiteral("<H1>"), QStringLiteral("</H1>")},         {QStringLiteral("<H2>"), QStringLiteral("</H2>")},
+        {QStringLiteral("<H3>"), QStringLiteral("</H3>")},         {QStringLiteral("<H4>"), QStringLiteral("</H4>")},
+        {QStringLiteral("<H5>"), QStringLiteral("</H5>")},         {QStringLiteral("<H6>"), QStringLiteral("</H6>")},
     };
     return rows;
 }

@@ -14,7 +14,8 @@ inline const QString kLineBreakTag = QStringLiteral("<BR>");
 // Points at the anchor TOP that the new-page skeleton places after BODY.
 inline const QString kReturnToTopLink = QStringLiteral("<A HREF=  #TOP> [Return to Top] </A>\r\n");
 
-inline const QString kThankYouText = QStringLiteral("Thank you for creating a link to our web page!\r\nThe folks at Delvix Inc.");
+inline const QString kThankYouText =
+    QStringLiteral("Thank you for creating a link to our web page!\r\nThe folks at Delvix Inc.");
 inline const QString kThankYouTitle = QStringLiteral("Thank You.");
 
 // "<P>" alone when nothing is selected; otherwise "<P>", the text and " </P>"

@@ -13,8 +13,8 @@ class TextControl;
 
 inline constexpr int kMaxTagRemovals = 999;
 
-inline const QString kRemoveTagsRefusal = QStringLiteral(
-    "For system security reasons, Corvel does not remove tags if the text includs 'comments'.");
+inline const QString kRemoveTagsRefusal =
+    QStringLiteral("For system security reasons, Corvel does not remove tags if the text includs 'comments'.");
 inline const QString kRemoveTagsTitle = QStringLiteral("Remove Tags");
 inline const QString kSelectionTooLarge = QStringLiteral("Selected text is too large.");
 

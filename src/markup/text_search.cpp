@@ -319,8 +319,7 @@ namespace {
 
 // Selects the first occurrence from `from` on: the caret at its start, the
 // selection as long as the search text.
-SearchOutcome SelectNext(const SearchDocument& doc, const QString& searchText, qsizetype from,
-                         Qt::CaseSensitivity cs)
+SearchOutcome SelectNext(const SearchDocument& doc, const QString& searchText, qsizetype from, Qt::CaseSensitivity cs)
 {
     const qsizetype at = doc.find(searchText, from, cs);
     if (at < 0)

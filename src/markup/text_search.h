@@ -70,8 +70,7 @@ enum class SearchOutcome {
 // selects the occurrence. From the top (the caret at 0, nothing selected) it
 // looks from 0, so an occurrence at the very start is found. When nothing is
 // found, the caret and selection stay.
-SearchOutcome SearchWindowFindNext(const SearchDocument& doc, const QString& searchText,
-                                   Qt::CaseSensitivity cs);
+SearchOutcome SearchWindowFindNext(const SearchDocument& doc, const QString& searchText, Qt::CaseSensitivity cs);
 
 // The modes of FindInDocument: the Text Replace window's button numbers.
 enum class FindMode {

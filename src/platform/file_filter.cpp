@@ -15,8 +15,8 @@ bool IsMaskText(const QString& text)
     for (QChar c : text) {
         if (c == u'*' || c == u'?')
             wildcard = true;
-        else if (!c.isLetterOrNumber() && c != u'.' && c != u';' && c != u',' && c != u' '
-                 && c != u'_' && c != u'-' && c != u'~')
+        else if (!c.isLetterOrNumber() && c != u'.' && c != u';' && c != u',' && c != u' ' && c != u'_' && c != u'-'
+                 && c != u'~')
             return false;
     }
     return wildcard;

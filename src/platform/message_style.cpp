@@ -67,8 +67,7 @@ QString DescribeMessageStyle(int style)
     QStringList buttons;
     for (int r : MessageButtonResults(style))
         buttons << MessageResultName(r);
-    static const char* const kIcons[] = {"", " + critical", " + question", " + exclamation",
-                                         " + information"};
+    static const char* const kIcons[] = {"", " + critical", " + question", " + exclamation", " + information"};
     return buttons.join(QStringLiteral(", ")) + QLatin1String(kIcons[int(MessageIconOf(style))]);
 }
 

@@ -136,7 +136,9 @@ QString PathFromDisplay(const QString& shown)
         const QString& part = parts[k];
         QString name = part;
         if (part.contains(QChar::ReplacementCharacter)) {
-            const QByteArray folder = NativePath(k == 0 ? QStringLiteral(".") : path.isEmpty() ? QStringLiteral("/") : path);
+            const QByteArray folder = NativePath(k == 0           ? QStringLiteral(".")
+                                                 : path.isEmpty() ? QStringLiteral("/")
+                                                                  : path);
             std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.constData()), ::closedir);
             int matches = 0;
             QString match;

@@ -51,10 +51,7 @@ struct FontChoice {
     QString name;
     double size = 10.0; // points
     bool bold = false;
-    bool operator==(const FontChoice& o) const
-    {
-        return name == o.name && size == o.size && bold == o.bold;
-    }
+    bool operator==(const FontChoice& o) const { return name == o.name && size == o.size && bold == o.bold; }
 };
 
 class Services {
@@ -76,8 +73,7 @@ public:
     virtual bool printSetup() = 0;
 
     // Settings store (application "Corvel"): text values by section and key.
-    virtual QString readSetting(const QString& section, const QString& key,
-                                const QString& defaultValue) = 0;
+    virtual QString readSetting(const QString& section, const QString& key, const QString& defaultValue) = 0;
     // Returns false when the value could not be written.
     virtual bool writeSetting(const QString& section, const QString& key, const QString& value) = 0;
 

@@ -149,8 +149,7 @@ void FindLoneBreakLines(QByteArrayView bytes, int firstLine, std::vector<int>& o
     }
 }
 
-KeptBreaksReplacement ReplacementKeepingBreaks(QByteArrayView crlfBytes, LineBreakStyle style, char before,
-                                               char after)
+KeptBreaksReplacement ReplacementKeepingBreaks(QByteArrayView crlfBytes, LineBreakStyle style, char before, char after)
 {
     KeptBreaksReplacement r;
     if (crlfBytes.isEmpty()) {

@@ -69,8 +69,7 @@ struct KeptBreaksReplacement {
     // nothing inserted it would otherwise join the lone CR in front.
     bool takesFollowingLf = false;
 };
-KeptBreaksReplacement ReplacementKeepingBreaks(QByteArrayView crlfBytes, LineBreakStyle style, char before,
-                                               char after);
+KeptBreaksReplacement ReplacementKeepingBreaks(QByteArrayView crlfBytes, LineBreakStyle style, char before, char after);
 
 // The lines of a document whose line break is a lone LF or a lone CR, in
 // order, so that positions that count every break as two (CR LF) can be told

@@ -43,11 +43,16 @@ TEST(CommandTable, FindsBrokenLayouts)
         const char* problem;
     };
     const Case cases[] = {
-        {"itemTwiceInOneMenu", {{{K::Menu, Cmd::FileMenu}, {K::Item, Cmd::New}, {K::Item, Cmd::New}, {K::EndMenu}}},
-         {}, "mnuNew appears twice"},
+        {"itemTwiceInOneMenu",
+         {{{K::Menu, Cmd::FileMenu}, {K::Item, Cmd::New}, {K::Item, Cmd::New}, {K::EndMenu}}},
+         {},
+         "mnuNew appears twice"},
         {"itemInMenuAndPopup", {{{K::Item, Cmd::Cut}}, {{K::Item, Cmd::Cut}}}, {}, "mnuCut appears twice"},
         {"hiddenAlsoInMenu", {{{K::Item, Cmd::Help}}}, {Cmd::Help}, "helpKey appears twice"},
-        {"twoCommandsOneName", {{{K::Item, Cmd::Undo}, {K::Item, Cmd::TableUndo}}}, {}, "two commands are named mnuUndo"},
+        {"twoCommandsOneName",
+         {{{K::Item, Cmd::Undo}, {K::Item, Cmd::TableUndo}}},
+         {},
+         "two commands are named mnuUndo"},
         {"sameShortcutTwice", {{{K::Item, Cmd::Cut}, {K::Item, Cmd::TableCut}}}, {}, "shortcut Ctrl+X is used twice"},
         {"menuLeftOpen", {{{K::Menu, Cmd::FileMenu}, {K::Item, Cmd::New}}}, {}, "a menu is left open"},
         {"rowWithoutCommand", {{{K::Item}}}, {}, "a row names no command"},

@@ -30,8 +30,8 @@ TEST(FindBodyTag, LocatesTheFirstTagInEitherUnits)
         {"atTheVeryEnd_unclosed", "x<BODY", BodyTagSpan::Unclosed, 1, -1},
         {"exactly401_accepted", "<BODY " + pad400 + ">", BodyTagSpan::Found, 0, 401},
         {"402_tooLong", "<BODY x" + pad400 + ">", BodyTagSpan::TooLong, 0, 402},
-        {"nonAsciiBefore_countsUtf16",
-         QStringLiteral("caf\u00e9 \u65e5 \U0001F600 <BODY>"), BodyTagSpan::Found, 10, 16},
+        {"nonAsciiBefore_countsUtf16", QStringLiteral("caf\u00e9 \u65e5 \U0001F600 <BODY>"), BodyTagSpan::Found, 10,
+         16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,8 +96,7 @@ TEST(ReadBodyAttributes, EachRowWithItsKey)
          Values("", "000000", "0000FF", "", "", "")},
         {"unquotedLast_noBracketInBox", "<BODY BGCOLOR=#ffffff>", Values("FFFFFF", "", "", "", "", "")},
         {"unquotedThenQuoted", "<BODY BGCOLOR=#ffffff TEXT=\"#000000\">", Values("FFFFFF", "000000", "", "", "", "")},
-        {"unquotedImage", "<BODY BACKGROUND=back.gif TEXT=\"#000000\">",
-         Values("", "000000", "", "", "", "back.gif")},
+        {"unquotedImage", "<BODY BACKGROUND=back.gif TEXT=\"#000000\">", Values("", "000000", "", "", "", "back.gif")},
         {"emptyQuotes_empty", "<BODY BGCOLOR=\"\" TEXT=\"#000000\">", Values("", "000000", "", "", "", "")},
         {"unclosedQuote_stopsAtTagEnd", "<BODY BGCOLOR=\"#ffffff>", Values("FFFFFF", "", "", "", "", "")},
         {"nameWithoutValue_empty", "<BODY BACKGROUND TEXT=\"#000000\">", Values("", "000000", "", "", "", "")},
@@ -108,7 +107,8 @@ TEST(ReadBodyAttributes, EachRowWithItsKey)
          Values("00FF00", "", "", "", "", "")},
         {"singleQuotedValues", "<BODY BGCOLOR='#ffffff' BACKGROUND='my text/bg.gif'>",
          Values("FFFFFF", "", "", "", "", "my text/bg.gif")},
-        {"noSpaceAfterQuotedValue", "<BODY TEXT=\"#000000\"LINK=\"#0000FF\">", Values("", "000000", "0000FF", "", "", "")},
+        {"noSpaceAfterQuotedValue", "<BODY TEXT=\"#000000\"LINK=\"#0000FF\">",
+         Values("", "000000", "0000FF", "", "", "")},
         {"bare", "<BODY>", Values("", "", "", "", "", "")},
     };
     for (const Case& c : cases) {
@@ -130,9 +130,8 @@ TEST(RewriteBodyTag, WritesSixAttributesInFixedOrder)
     const BodyValues none = Values("", "", "", "", "", "");
     const Case cases[] = {
         {"example_allNew", "<BODY>", Values("FFFFFF", "000000", "0000FF", "FF0000", "800080", "back.gif"),
-         "<BODY BGCOLOR=" + q + "#FFFFFF" + q + " TEXT=" + q + "#000000" + q + " LINK=" + q + "#0000FF" + q
-             + " ALINK=" + q + "#FF0000" + q + " VLINK=" + q + "#800080" + q + " BACKGROUND=" + q + "back.gif" + q
-             + ">"},
+         "<BODY BGCOLOR=" + q + "#FFFFFF" + q + " TEXT=" + q + "#000000" + q + " LINK=" + q + "#0000FF" + q + " ALINK="
+             + q + "#FF0000" + q + " VLINK=" + q + "#800080" + q + " BACKGROUND=" + q + "back.gif" + q + ">"},
         {"allCleared_bareTag", "<BODY BGCOLOR=\"#FFFFFF\">", none, "<BODY>"},
         {"allClearedLowerCase_becomesUpper", "<body bgcolor=\"#FFFFFF\">", none, "<BODY>"},
         {"textRewrittenInPlace_othersStay", "<BODY TEXT=\"#111111\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000FF\">",
@@ -156,7 +155,8 @@ TEST(RewriteBodyTag, WritesSixAttributesInFixedOrder)
         // A name inside another attribute's value is no attribute: nothing is
         // removed from the value, the real attribute is the one replaced.
         {"textInsideImagePath_valueKept", "<BODY BACKGROUND=\"my text/bg.gif\">",
-         Values("000000", "", "", "", "", "my text/bg.gif"), "<BODY BGCOLOR=\"#000000\" BACKGROUND=\"my text/bg.gif\">"},
+         Values("000000", "", "", "", "", "my text/bg.gif"),
+         "<BODY BGCOLOR=\"#000000\" BACKGROUND=\"my text/bg.gif\">"},
         {"alinkInsideImagePath_realOneReplaced", "<BODY BACKGROUND=\"img/alink/bg.gif\" ALINK=\"#FF0000\">",
          Values("", "", "", "00FF00", "", "img/alink/bg.gif"),
          "<BODY BACKGROUND=\"img/alink/bg.gif\" ALINK=\"#00FF00\">"},

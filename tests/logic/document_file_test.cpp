@@ -103,10 +103,11 @@ TEST(DocumentFile, UnreadableFileSaysWhy)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     chmod(QFile::encodeName(dir.path()).constData(), 0755);
     EXPECT_EQ(AsNobody([&] {
-        QByteArray doc;
-        const ReadResult r = ReadInto(path, doc);
-        return !r.ok && !r.error.isEmpty() && doc.isEmpty() ? 0 : 1;
-    }), 0);
+                  QByteArray doc;
+                  const ReadResult r = ReadInto(path, doc);
+                  return !r.ok && !r.error.isEmpty() && doc.isEmpty() ? 0 : 1;
+              }),
+              0);
 }
 
 TEST(DocumentFile, WriteKeepsPermissionsAndSymbolicLinks)
@@ -137,8 +138,9 @@ TEST(DocumentFile, FailedWritesLeaveTheOldFileWhole)
     EXPECT_EQ(missing.status, WriteStatus::PathFailure);
     chmod(QFile::encodeName(dir.path()).constData(), 0755);
     EXPECT_EQ(AsNobody([&] {
-        return WriteDocumentFile(path, "new", kNewDocumentFormat).status == WriteStatus::PathFailure ? 0 : 1;
-    }), 0);
+                  return WriteDocumentFile(path, "new", kNewDocumentFormat).status == WriteStatus::PathFailure ? 0 : 1;
+              }),
+              0);
     EXPECT_EQ(ReadAll(path), "old text");
 
     // The device fills up part way (a file-size limit stands in for a full disk).
@@ -148,12 +150,13 @@ TEST(DocumentFile, FailedWritesLeaveTheOldFileWhole)
     }
     const QByteArray big(1 << 20, 'x');
     EXPECT_EQ(AsNobody([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        const WriteResult r = WriteDocumentFile(path, big, kNewDocumentFormat);
-        return r.status == WriteStatus::DeviceFailure && !r.error.isEmpty() ? 0 : 1;
-    }), 0);
+                  std::signal(SIGXFSZ, SIG_IGN);
+                  const rlimit limit{4096, 4096};
+                  setrlimit(RLIMIT_FSIZE, &limit);
+                  const WriteResult r = WriteDocumentFile(path, big, kNewDocumentFormat);
+                  return r.status == WriteStatus::DeviceFailure && !r.error.isEmpty() ? 0 : 1;
+              }),
+              0);
     EXPECT_EQ(ReadAll(path), "old text");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"page.htm"})); // no temporary left
 

@@ -34,9 +34,8 @@ TEST(PageSkeleton, NineLinesCaretAndChangedFlag)
         EXPECT_EQ(doc.selStart(), c.caret);
         EXPECT_EQ(SkeletonMarksChanged(doc.text()), c.changed);
     }
-    EXPECT_EQ(PageSkeleton("T"),
-              "<HTML>\r\n<HEAD>\r\n<TITLE>T</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
-              "<A NAME = \"TOP\"> </A> \r\n\r\n</BODY> \r\n</HTML>\r\n");
+    EXPECT_EQ(PageSkeleton("T"), "<HTML>\r\n<HEAD>\r\n<TITLE>T</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
+                                 "<A NAME = \"TOP\"> </A> \r\n\r\n</BODY> \r\n</HTML>\r\n");
     EXPECT_EQ(SkeletonCaret("no body"), -1);
 }
 

@@ -31,9 +31,8 @@ TEST(FakeServices, AnswersFromItsQueuesAndRecordsEachCall)
     EXPECT_EQ(fake.colorDialogs(), QList<ColorValue>{0xFFFFFF});
     EXPECT_EQ(fake.fontDialogs().value(0).name, "Courier");
     EXPECT_EQ(fake.printSetups(), 1);
-    EXPECT_EQ(fake.callLog(),
-              (QStringList{"messageBox 35 \"Save changes?\"", "openFileName", "saveFileName",
-                           "chooseColor", "chooseFont", "printSetup"}));
+    EXPECT_EQ(fake.callLog(), (QStringList{"messageBox 35 \"Save changes?\"", "openFileName", "saveFileName",
+                                           "chooseColor", "chooseFont", "printSetup"}));
     EXPECT_TRUE(fake.unusedAnswers().isEmpty());
 }
 
@@ -126,8 +125,7 @@ TEST(FakeServices, ProgramsWindowsAndKeys)
 
     ASSERT_EQ(fake.programStarts().size(), 2);
     EXPECT_EQ(fake.programStarts()[0].argument, "/tmp/temp.htm");
-    EXPECT_EQ(fake.windowActivations(),
-              (QStringList{"Netscape", "Microsoft Internet Explorer"}));
+    EXPECT_EQ(fake.windowActivations(), (QStringList{"Netscape", "Microsoft Internet Explorer"}));
     ASSERT_EQ(fake.keysSent().size(), 1);
     EXPECT_EQ(fake.keysSent()[0].keys, "%(VR)");
     EXPECT_TRUE(fake.keysSent()[0].wait);

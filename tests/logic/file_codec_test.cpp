@@ -38,13 +38,16 @@ TEST(FileCodec, OpenAndSaveUnchangedKeepsEveryByte)
         {"invalidUtf8_surrogate", Bytes("\xED\xA0\x80"), {E::Windows1252, L::CrLf}, "\r\n"},
         {"nulBytes_utf8", Bytes("a\0b\r\n\0", 6), {E::Utf8, L::CrLf}, "\r\n"},
         {"nulBytes_cp1252", Bytes("\xFF\0\n", 3), {E::Windows1252, L::Lf}, "\n"},
-        {"allBytes_cp1252", [] {
+        {"allBytes_cp1252",
+         [] {
              QByteArray b;
              for (int i = 1; i < 256; ++i)
                  if (i != '\r' && i != '\n')
                      b.append(char(i));
              return b;
-         }(), {E::Windows1252, L::CrLf}, "\r\n"},
+         }(),
+         {E::Windows1252, L::CrLf},
+         "\r\n"},
     };
     for (const RoundTrip& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +83,8 @@ TEST(FileCodec, LineBreakStyleIsTheMajority)
 TEST(FileCodec, ChunkBoundariesChangeNothing)
 {
     const QByteArray inputs[] = {
-        Bytes("\xEF\xBB\xBF" "a\r\nb\rc\nd\xC3\xA9\xF0\x9F\x98\x80\r"),
+        Bytes("\xEF\xBB\xBF"
+              "a\r\nb\rc\nd\xC3\xA9\xF0\x9F\x98\x80\r"),
         Bytes("x\xE9\r\n\x80y\r"),
     };
     for (const QByteArray& file : inputs) {
@@ -136,7 +140,10 @@ TEST(FileCodec, MixedLineBreaksComeBackAsRead)
         {"crThenCrLf_areTwoBreaks", "a\r\r\nb\r", E::Utf8, L::Cr, "a\r\r\nb\r"},
         {"cp1252_breaksKept_textDecoded", Bytes("caf\xE9\r\nx\ny\n"), E::Windows1252, L::Lf,
          Bytes("caf\xC3\xA9\r\nx\ny\n")},
-        {"utf8Bom_markSkipped_breaksKept", Bytes("\xEF\xBB\xBF" "a\rb\r\n"), E::Utf8Bom, L::CrLf, "a\rb\r\n"},
+        {"utf8Bom_markSkipped_breaksKept",
+         Bytes("\xEF\xBB\xBF"
+               "a\rb\r\n"),
+         E::Utf8Bom, L::CrLf, "a\rb\r\n"},
     };
     for (const MixedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,12 +209,29 @@ TEST(FileCodec, LeadingFeffIsACharacterNotAMark)
     using E = TextEncoding;
     using L = LineBreakStyle;
     const FeffCase cases[] = {
-        {"cp1252_leadingFeff_notDroppedSilently", Bytes("\xEF\xBB\xBF" "a"), {E::Windows1252, L::CrLf}, std::nullopt},
+        {"cp1252_leadingFeff_notDroppedSilently",
+         Bytes("\xEF\xBB\xBF"
+               "a"),
+         {E::Windows1252, L::CrLf},
+         std::nullopt},
         {"cp1252_feffLater_sameAnswer", Bytes("a\xEF\xBB\xBF"), {E::Windows1252, L::CrLf}, std::nullopt},
-        {"cp1252_mixedBreaks_leadingFeff", Bytes("\xEF\xBB\xBF" "a\n"), {E::Windows1252, L::CrLf, true}, std::nullopt},
-        {"utf8_leadingFeff_written", Bytes("\xEF\xBB\xBF" "a"), {E::Utf8, L::Lf}, Bytes("\xEF\xBB\xBF" "a")},
-        {"utf8Bom_leadingFeff_afterTheMark", Bytes("\xEF\xBB\xBF" "a"), {E::Utf8Bom, L::CrLf},
-         Bytes("\xEF\xBB\xBF\xEF\xBB\xBF" "a")},
+        {"cp1252_mixedBreaks_leadingFeff",
+         Bytes("\xEF\xBB\xBF"
+               "a\n"),
+         {E::Windows1252, L::CrLf, true},
+         std::nullopt},
+        {"utf8_leadingFeff_written",
+         Bytes("\xEF\xBB\xBF"
+               "a"),
+         {E::Utf8, L::Lf},
+         Bytes("\xEF\xBB\xBF"
+               "a")},
+        {"utf8Bom_leadingFeff_afterTheMark",
+         Bytes("\xEF\xBB\xBF"
+               "a"),
+         {E::Utf8Bom, L::CrLf},
+         Bytes("\xEF\xBB\xBF\xEF\xBB\xBF"
+               "a")},
     };
     for (const FeffCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +244,10 @@ TEST(FileCodec, LeadingFeffIsACharacterNotAMark)
     // Split inside the character: the same refusal.
     DocumentEncoder enc({E::Windows1252, L::CrLf});
     QByteArray out;
-    EXPECT_FALSE(enc.feed("\xEF\xBB", out) && enc.feed("\xBF" "a", out));
+    EXPECT_FALSE(enc.feed("\xEF\xBB", out)
+                 && enc.feed("\xBF"
+                             "a",
+                             out));
 }
 
 // A character that Windows-1252 cannot hold is never dropped or replaced:

@@ -20,42 +20,24 @@ TEST(FileFilter, ParsesFilterStringsIntoNameFilters)
 {
     const FilterCase cases[] = {
         {"empty_noEntries", "", {}, {}},
-        {"allFiles_starDotStarIsStar",
-         "All(*.*)|*.*|HTML(*.htm)|*.htm",
-         {"All (*)", "HTML (*.htm)"},
-         {false, false}},
-        {"twoPairs_keepOrder",
-         "GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg",
-         {"GIF (*.gif)", "JPEG (*.jpg)"},
-         {false, false}},
-        {"severalMasks_spaceSeparated",
-         "Images(*.gif;*.jpg)|*.gif;*.jpg",
-         {"Images (*.gif *.jpg)"},
-         {false}},
+        {"allFiles_starDotStarIsStar", "All(*.*)|*.*|HTML(*.htm)|*.htm", {"All (*)", "HTML (*.htm)"}, {false, false}},
+        {"twoPairs_keepOrder", "GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg", {"GIF (*.gif)", "JPEG (*.jpg)"}, {false, false}},
+        {"severalMasks_spaceSeparated", "Images(*.gif;*.jpg)|*.gif;*.jpg", {"Images (*.gif *.jpg)"}, {false}},
         {"masksWithBlanks_trimmed", "Images|*.gif; *.jpg ;", {"Images (*.gif *.jpg)"}, {false}},
         {"unclosedParenthesis_stillOneEntry", "Text(*.txt|*.txt", {"Text (*.txt)"}, {false}},
         {"templates", "Templates(*.txt)|*.txt", {"Templates (*.txt)"}, {false}},
         {"programs_executableOnly", "Programs(*.exe)|*.exe", {"Programs (*)"}, {true}},
         {"programsUpperCase_executableOnly", "Programs|*.EXE", {"Programs (*)"}, {true}},
-        {"exeMixedWithOthers_notExecutableOnly",
-         "Mixed|*.exe;*.txt",
-         {"Mixed (*.exe *.txt)"},
-         {false}},
+        {"exeMixedWithOthers_notExecutableOnly", "Mixed|*.exe;*.txt", {"Mixed (*.exe *.txt)"}, {false}},
         {"programsThenAll_eachEntryOwnFlag",
          "Programs(*.exe)|*.exe|All(*.*)|*.*",
          {"Programs (*)", "All (*)"},
          {true, false}},
-        {"oddFieldCount_lastDescriptionDropped",
-         "HTML(*.htm)|*.htm|Text(*.txt)",
-         {"HTML (*.htm)"},
-         {false}},
+        {"oddFieldCount_lastDescriptionDropped", "HTML(*.htm)|*.htm|Text(*.txt)", {"HTML (*.htm)"}, {false}},
         {"singleField_noEntries", "Text(*.txt)", {}, {}},
         {"emptyPattern_meansEveryFile", "Anything|", {"Anything (*)"}, {false}},
         {"emptyDescription_labelIsPattern", "|*.htm", {"*.htm (*.htm)"}, {false}},
-        {"descriptionParenthesesNotMasks_kept",
-         "Web pages (HTML)|*.htm",
-         {"Web pages (HTML) (*.htm)"},
-         {false}},
+        {"descriptionParenthesesNotMasks_kept", "Web pages (HTML)|*.htm", {"Web pages (HTML) (*.htm)"}, {false}},
         {"lineBreakInDescription_madeSpace", "Two\nlines(*.x)|*.x", {"Two lines (*.x)"}, {false}},
         {"duplicateMasks_once", "Any|*.*;*", {"Any (*)"}, {false}},
     };
@@ -76,8 +58,8 @@ TEST(FileFilter, ParsesFilterStringsIntoNameFilters)
 // give back exactly our masks.
 QStringList MasksQFileDialogReads(const QString& nameFilter)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
+    static const QRegularExpression re(
+        QStringLiteral("^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
     const QRegularExpressionMatch m = re.match(nameFilter);
     return (m.hasMatch() ? m.captured(2) : nameFilter).split(u' ', Qt::SkipEmptyParts);
 }
@@ -85,11 +67,7 @@ QStringList MasksQFileDialogReads(const QString& nameFilter)
 TEST(FileFilter, DescriptionCannotChangeTheMasksTheDialogReads)
 {
     const QString filters[] = {
-        "Text(*.txt|*.txt",
-        "Odd (*.a) (*.b)|*.htm",
-        "Paren)|*.htm",
-        "Bracket(|*.gif;*.jpg",
-        "Line\r\nbreak(*.x|*.htm",
+        "Text(*.txt|*.txt", "Odd (*.a) (*.b)|*.htm", "Paren)|*.htm", "Bracket(|*.gif;*.jpg", "Line\r\nbreak(*.x|*.htm",
     };
     for (const QString& filter : filters) {
         SCOPED_TRACE(filter.toStdString());
@@ -115,8 +93,7 @@ TEST(FileFilter, DialogStartFolder)
     ASSERT_TRUE(dir.isValid());
     EXPECT_EQ(DialogStartFolder(""), QDir::currentPath()) << "empty_isCurrentFolder";
     EXPECT_EQ(DialogStartFolder(dir.path()), dir.path()) << "existingFolder_kept";
-    EXPECT_EQ(DialogStartFolder(dir.path() + "/missing"), QDir::currentPath())
-        << "missingFolder_isCurrentFolder";
+    EXPECT_EQ(DialogStartFolder(dir.path() + "/missing"), QDir::currentPath()) << "missingFolder_isCurrentFolder";
     EXPECT_EQ(DialogStartFolder("C:\\"), QDir::homePath()) << "driveRoot_isHome";
     EXPECT_EQ(DialogStartFolder("c:"), QDir::homePath()) << "bareDrive_isHome";
     EXPECT_EQ(DialogStartFolder("D:\\Web\\pages"), QDir::homePath()) << "drivePath_isHome";

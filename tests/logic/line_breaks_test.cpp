@@ -25,7 +25,8 @@ TEST(LineBreaks, ConvertEveryStyleBothWays)
         {"trailingLoneCr", "a\r", "a\r\n", "a\n"},
         {"leadingLf", "\nx", "\r\nx", "\nx"},
         {"mixedStyles", "1\r\n2\n3\r4", "1\r\n2\r\n3\r\n4", "1\n2\n3\n4"},
-        {"nulKept", QString::fromLatin1("a\0\nb", 4), QString::fromLatin1("a\0\r\nb", 5), QString::fromLatin1("a\0\nb", 4)},
+        {"nulKept", QString::fromLatin1("a\0\nb", 4), QString::fromLatin1("a\0\r\nb", 5),
+         QString::fromLatin1("a\0\nb", 4)},
     };
     for (const BreakCase& c : cases) {
         SCOPED_TRACE(c.name);

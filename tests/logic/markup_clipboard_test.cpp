@@ -17,11 +17,11 @@ TEST(ClipboardEdits, CutCopyPaste)
     struct Case {
         const char* name;
         std::function<void(Services&, TextControl&)> command;
-        int selLength;          // of "bc" at 1 in "abcd"
+        int selLength; // of "bc" at 1 in "abcd"
         QString clipboardBefore;
-        const char* text;       // afterwards
+        const char* text; // afterwards
         int caret;
-        int selAfter;           // selection length afterwards
+        int selAfter; // selection length afterwards
         QString clipboardAfter;
     };
     const Case cases[] = {

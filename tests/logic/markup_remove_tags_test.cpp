@@ -82,7 +82,7 @@ TEST(RemoveTags, CommandOnDocument)
     struct Case {
         const char* name;
         QString selection;
-        QString result; // the document afterwards
+        QString result;       // the document afterwards
         QStringList messages; // text|style|title
         RemoveTagsOutcome outcome;
     };
@@ -97,7 +97,10 @@ TEST(RemoveTags, CommandOnDocument)
         {"comment_refused", "<B>x</B><!-- note -->", "[<B>x</B><!-- note -->]", {refusal}, RemoveTagsOutcome::NotRun},
         {"doctype_refused", "<!DOCTYPE HTML><P>", "[<!DOCTYPE HTML><P>]", {refusal}, RemoveTagsOutcome::NotRun},
         {"lessThanBang_anywhere_refused", "a <! b", "[a <! b]", {refusal}, RemoveTagsOutcome::NotRun},
-        {"tags1000_messageThenPartlyStripped", Tags(1000), "[" + StripTags(Tags(1000)).text + "]", {tooLarge},
+        {"tags1000_messageThenPartlyStripped",
+         Tags(1000),
+         "[" + StripTags(Tags(1000)).text + "]",
+         {tooLarge},
          RemoveTagsOutcome::Replaced},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,7 @@ TEST(Repeater, PairFromSelection)
     struct Case {
         const char* name;
         QString selection;
-        const char* open;  // null when refused
+        const char* open; // null when refused
         const char* close;
         const char* error;
     };

@@ -24,5 +24,5 @@ inline QString Crlf(const char* text)
 } // namespace corvel::markup_test
 
 // Compares two texts and shows both readably when they differ.
-#define EXPECT_TEXT(actual, expected) \
+#define EXPECT_TEXT(actual, expected)                                                                                  \
     EXPECT_EQ(::corvel::markup_test::Visible(actual), ::corvel::markup_test::Visible(expected))

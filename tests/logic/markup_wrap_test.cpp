@@ -171,12 +171,9 @@ TEST(Lists, EachEntryWritesItsPairOverTheSelection)
         const char* close;
     };
     const Case cases[] = {
-        {Cmd::ListBullet, "<UL> ", "</UL>"},
-        {Cmd::ListNumber, "<OL TYPE=1> ", "</OL>"},
-        {Cmd::ListAlpha, "<OL TYPE=A> ", "</OL>"},
-        {Cmd::ListSmallAlpha, "<OL TYPE=a> ", "</OL>"},
-        {Cmd::ListRoman, "<OL TYPE=I> ", "</OL>"},
-        {Cmd::ListSmallRoman, "<OL TYPE=i> ", "</OL>"},
+        {Cmd::ListBullet, "<UL> ", "</UL>"},       {Cmd::ListNumber, "<OL TYPE=1> ", "</OL>"},
+        {Cmd::ListAlpha, "<OL TYPE=A> ", "</OL>"}, {Cmd::ListSmallAlpha, "<OL TYPE=a> ", "</OL>"},
+        {Cmd::ListRoman, "<OL TYPE=I> ", "</OL>"}, {Cmd::ListSmallRoman, "<OL TYPE=i> ", "</OL>"},
     };
     ASSERT_EQ(ListCommands().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {

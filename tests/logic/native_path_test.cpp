@@ -29,7 +29,10 @@ TEST(NativePath, EveryByteComesBack)
         {"utf8_accent", "/tmp/caf\xC3\xA9.htm", true},
         {"utf8_nonBmp", "/tmp/\xF0\x9F\x98\x80.htm", true},
         {"utf8_nonBmp_lowHalfInEscapeRange", "/tmp/\xF0\x90\x82\x80", true}, // U+10080: D800 DC80
-        {"utf8_leadingFeffInName", "\xEF\xBB\xBF" "x", true},
+        {"utf8_leadingFeffInName",
+         "\xEF\xBB\xBF"
+         "x",
+         true},
         {"latin1Byte_withSpace", "/tmp/corvel caf\xE9.htm", false},
         {"latin1Byte_inFolder", "/tmp/d\xE9j\xE0/x.htm", false},
         {"truncatedSequence", "a\xE2\x82", false},
@@ -82,8 +85,10 @@ TEST(NativePath, PathFromDisplayFindsTheFileShown)
     const Case cases[] = {
         {"nameWithLatin1Byte", f + QString::fromUtf16(u"/corvel caf\uFFFD.htm"), folder + "/corvel caf\xE9.htm"},
         {"folderWithLatin1Bytes", f + QString::fromUtf16(u"/d\uFFFDj\uFFFD/in.htm"), folder + "/d\xE9j\xE0/in.htm"},
-        {"twoNamesShownAlike_unchanged", f + QString::fromUtf16(u"/twin\uFFFD"), (f + QString::fromUtf16(u"/twin\uFFFD")).toUtf8()},
-        {"noSuchName_unchanged", f + QString::fromUtf16(u"/gone\uFFFD.htm"), (f + QString::fromUtf16(u"/gone\uFFFD.htm")).toUtf8()},
+        {"twoNamesShownAlike_unchanged", f + QString::fromUtf16(u"/twin\uFFFD"),
+         (f + QString::fromUtf16(u"/twin\uFFFD")).toUtf8()},
+        {"noSuchName_unchanged", f + QString::fromUtf16(u"/gone\uFFFD.htm"),
+         (f + QString::fromUtf16(u"/gone\uFFFD.htm")).toUtf8()},
         {"plainPath_unchanged", f + QString::fromUtf16(u"/plain.htm"), (f + "/plain.htm").toUtf8()},
     };
     for (const Case& c : cases) {

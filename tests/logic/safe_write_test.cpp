@@ -59,8 +59,7 @@ struct stat Lstat(const QString& path)
 // Every name in `dir`, hidden ones too.
 QStringList Names(const QString& dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                               QDir::Name);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QStringList NamesContaining(const QString& dir, const QString& part)
@@ -81,7 +80,7 @@ QByteArray Attribute(const QString& path, const char* name)
 }
 
 struct ChildOptions {
-    bool asNobody = false;  // as user nobody when the test runs as root
+    bool asNobody = false; // as user nobody when the test runs as root
     rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
@@ -150,8 +149,7 @@ TEST(SafeWrite, WritePastTheSizeLimitSaysFileTooLargeAndKeepsTheOldFile)
         const QStringList before = Names(dir.path());
 
         const std::optional<WriteResult> r = InChild(
-            [&] { return WriteDocumentFile(path, QByteArray(1 << 20, 'n'), kNewDocumentFormat); },
-            {false, 64 * 1024});
+            [&] { return WriteDocumentFile(path, QByteArray(1 << 20, 'n'), kNewDocumentFormat); }, {false, 64 * 1024});
         ASSERT_TRUE(r.has_value()) << "the size limit ended the process";
         EXPECT_EQ(r->status, WriteStatus::DeviceFailure);
         EXPECT_EQ(r->error, "File too large");
@@ -376,8 +374,18 @@ TEST(SafeWrite, OwnerTheWriterCannotGiveIsKeptByWritingInPlace)
 
 // --- Only regular files ------------------------------------------------------
 
-enum class Node { Fifo, LinkToFifo, CharDevice, Socket, Folder, LinkLoop, LinkToItself, DanglingLink, Missing,
-                  LinkToFile };
+enum class Node {
+    Fifo,
+    LinkToFifo,
+    CharDevice,
+    Socket,
+    Folder,
+    LinkLoop,
+    LinkToItself,
+    DanglingLink,
+    Missing,
+    LinkToFile
+};
 
 struct NodeCase {
     const char* fault;

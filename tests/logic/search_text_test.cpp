@@ -12,6 +12,8 @@
 #include <iterator>
 #include <vector>
 
+// Case tables laid out by hand.
+// clang-format off
 namespace corvel {
 namespace {
 
@@ -379,3 +381,4 @@ TEST(SearchWindowSequence, NoWrapAroundAndTheFailureRepeats)
 
 } // namespace
 } // namespace corvel
+// clang-format on

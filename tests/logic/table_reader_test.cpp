@@ -31,27 +31,36 @@ TEST(ReadSelectedTable, Cells)
         int columns;
     };
     const Case cases[] = {
-        {"writtenLayout", "<TABLE>\r\n" + Row("<TD>a</TD><TD>b</TD>") + Row("<TD>c</TD><TD>d</TD>") + "</TABLE>",
-         {"a|b", "c|d"}, 2},
+        {"writtenLayout",
+         "<TABLE>\r\n" + Row("<TD>a</TD><TD>b</TD>") + Row("<TD>c</TD><TD>d</TD>") + "</TABLE>",
+         {"a|b", "c|d"},
+         2},
         {"alignedCells", "<TABLE>" + Row("<TD ALIGN=RIGHT>r</TD><TD ALIGN=CENTER>c</TD>"), {"r|c"}, 2},
         {"lowerCaseTags_butUpperCaseClose", "<table><tr><td>a</TD><td>b</TD>\r\n</tr></table>", {"a|b"}, 2},
         {"lowerCaseClosingTags_cellsNotMerged", "<TABLE>" + Row("<td>a</td><td>b</td>"), {"a|b"}, 2},
         {"todaysMarkup_quotedAttributesOneLine",
          "<table border=\"1\" cellspacing=\"2\" cellpadding=\"4\" width=\"100%\"><tr><td>a</td><td>b</td></tr></table>",
-         {"a|b"}, 2},
+         {"a|b"},
+         2},
         {"mixedCaseClosingTags", "<Table><Tr><Td>a</tD><tD>b</Td></tR></tAbLe>", {"a|b"}, 2},
         {"cellWithAttributesAndMarkup",
          "<table>\r\n  <tr>\r\n    <td width=\"30%\" class=\"x\">a <b>bold</b></td>\r\n    <td>b</td>\r\n  </tr>",
-         {"a <b>bold</b>|b"}, 2},
+         {"a <b>bold</b>|b"},
+         2},
         {"commentBetweenCells_notACell", "<TABLE>" + Row("<TD>a</TD><!-- note --><TD>b</TD>"), {"a|b"}, 2},
         {"rows343_threeColumns_fourthTakenOut",
-         "<TABLE>" + Row("<TD>1</TD><TD>2</TD><TD>3</TD>") + Row("<TD>4</TD><TD>5</TD><TD>6</TD><TD>7</TD>") +
-             Row("<TD>8</TD><TD>9</TD><TD>10</TD>"),
-         {"1|2|3", "4|5|6", "8|9|10"}, 3},
-        {"headerRowOfTH_emptyGridRow", "<TABLE>" + Row("<TH>h1</TH><TH>h2</TH>") + Row("<TD>a</TD><TD>b</TD>"),
-         {"|", "a|b"}, 2},
-        {"blanksInTags_removed", "< TABLE >< TR >< TD >a< b >x< / b ></ TD ><TD>c</T D >\r\n</ TR >",
-         {"a<b>x</b>|c"}, 2},
+         "<TABLE>" + Row("<TD>1</TD><TD>2</TD><TD>3</TD>") + Row("<TD>4</TD><TD>5</TD><TD>6</TD><TD>7</TD>")
+             + Row("<TD>8</TD><TD>9</TD><TD>10</TD>"),
+         {"1|2|3", "4|5|6", "8|9|10"},
+         3},
+        {"headerRowOfTH_emptyGridRow",
+         "<TABLE>" + Row("<TH>h1</TH><TH>h2</TH>") + Row("<TD>a</TD><TD>b</TD>"),
+         {"|", "a|b"},
+         2},
+        {"blanksInTags_removed",
+         "< TABLE >< TR >< TD >a< b >x< / b ></ TD ><TD>c</T D >\r\n</ TR >",
+         {"a<b>x</b>|c"},
+         2},
         {"blanksInCellText_kept", "<TABLE>" + Row("<TD> a  b </TD>"), {" a  b "}, 1},
         {"lastColumnsEmpty_countStill", "<TABLE>" + Row("<TD>a</TD><TD></TD><TD></TD>"), {"a||"}, 3},
         {"unclosedLastCell_runsToRowEnd", "<TABLE><TR><TD>a</TD><TD>b\r\n</TR>", {"a|b"}, 2},
@@ -62,8 +71,10 @@ TEST(ReadSelectedTable, Cells)
         // A row written on one line, or with lone line feeds, keeps every cell
         // and every character.
         {"oneLineRow_keepsLastCell", "<TABLE><TR><TD>a</TD><TD>b</TD></TR></TABLE>", {"a|b"}, 2},
-        {"lineFeedRow_keepsLastCharacter", "<TABLE>\n<TR VALIGN=TOP>\n\t<TD>ab</TD><TD>cd</TD>\n</TR>\n</TABLE>",
-         {"ab|cd"}, 2},
+        {"lineFeedRow_keepsLastCharacter",
+         "<TABLE>\n<TR VALIGN=TOP>\n\t<TD>ab</TD><TD>cd</TD>\n</TR>\n</TABLE>",
+         {"ab|cd"},
+         2},
         {"indentedRow", "<TABLE>\r\n  <TR>\r\n    <TD>a</TD>\r\n    <TD>b</TD>\r\n  </TR>", {"a|b"}, 2},
     };
     for (const Case& c : cases) {
@@ -120,8 +131,8 @@ TEST(ReadSelectedTable, RowsShorterThanTheirClosingLayout)
 
 TEST(ReadSelectedTable, CellsOfALongerRowComeBackWithMoreColumns)
 {
-    TableGrid grid = Read("<TABLE>" + Row("<TD>1</TD><TD>2</TD><TD>3</TD>") +
-                          Row("<TD>4</TD><TD>5</TD><TD>6</TD><TD>7</TD>") + Row("<TD>8</TD><TD>9</TD><TD>10</TD>"));
+    TableGrid grid = Read("<TABLE>" + Row("<TD>1</TD><TD>2</TD><TD>3</TD>")
+                          + Row("<TD>4</TD><TD>5</TD><TD>6</TD><TD>7</TD>") + Row("<TD>8</TD><TD>9</TD><TD>10</TD>"));
     EXPECT_EQ(grid.attributes.columns, "3");
     grid.attributes.columns = "4";
     ApplyColumnCount(grid);
@@ -130,8 +141,8 @@ TEST(ReadSelectedTable, CellsOfALongerRowComeBackWithMoreColumns)
 
 TEST(ReadSelectedTable, CellTextsWithTabsAndLineBreaksKeptWhole)
 {
-    const TableGrid grid =
-        Read("<TABLE>" + Row("<TD>a\tb</TD><TD>line 1\r\nline 2</TD><TD>\r\n</TD>") + Row("<TD>c</TD><TD>d</TD><TD>e</TD>"));
+    const TableGrid grid = Read("<TABLE>" + Row("<TD>a\tb</TD><TD>line 1\r\nline 2</TD><TD>\r\n</TD>")
+                                + Row("<TD>c</TD><TD>d</TD><TD>e</TD>"));
     EXPECT_EQ(grid.columnCount(), 3);
     EXPECT_EQ(grid.row(0), QStringList({"a\tb", "line 1\r\nline 2", "\r\n"}));
     EXPECT_EQ(grid.row(1), QStringList({"c", "d", "e"}));
@@ -155,41 +166,90 @@ TEST(ReadSelectedTable, Attributes)
         {"centeredLowerCaseSpaced", "< center >\r\n<TABLE>", with([](auto& a) { a.centered = true; })},
         {"noAttributes_defaultsKept", "<TABLE >" + Row("<TD>a</TD>") + "</TABLE>",
          with([](auto& a) { a.columns = "1"; })},
-        {"widthPercent", "<TABLE WIDTH=80%>", with([](auto& a) { a.width = "80"; a.border = "None"; })},
-        {"widthQuotedPercent", "<TABLE WIDTH=\"80%\">", with([](auto& a) { a.width = "80"; a.border = "None"; })},
-        {"widthPixels_keptAsPixels", "<TABLE WIDTH=400>", with([](auto& a) { a.width = "400px"; a.border = "None"; })},
-        {"widthQuotedPixels_keptAsPixels", "<table width=\"600\">",
-         with([](auto& a) { a.width = "600px"; a.border = "None"; })},
-        {"widthPixelsWithUnit", "<table width='250px'>", with([](auto& a) { a.width = "250px"; a.border = "None"; })},
+        {"widthPercent", "<TABLE WIDTH=80%>", with([](auto& a) {
+             a.width = "80";
+             a.border = "None";
+         })},
+        {"widthQuotedPercent", "<TABLE WIDTH=\"80%\">", with([](auto& a) {
+             a.width = "80";
+             a.border = "None";
+         })},
+        {"widthPixels_keptAsPixels", "<TABLE WIDTH=400>", with([](auto& a) {
+             a.width = "400px";
+             a.border = "None";
+         })},
+        {"widthQuotedPixels_keptAsPixels", "<table width=\"600\">", with([](auto& a) {
+             a.width = "600px";
+             a.border = "None";
+         })},
+        {"widthPixelsWithUnit", "<table width='250px'>", with([](auto& a) {
+             a.width = "250px";
+             a.border = "None";
+         })},
         {"widthNoNumber_unchanged", "<table width=\"auto\">", with([](auto& a) { a.border = "None"; })},
-        {"widthSpacedEquals", "<TABLE WIDTH = 60 >", with([](auto& a) { a.width = "60px"; a.border = "None"; })},
+        {"widthSpacedEquals", "<TABLE WIDTH = 60 >", with([](auto& a) {
+             a.width = "60px";
+             a.border = "None";
+         })},
         {"widthWithoutEquals_unchanged", "<TABLE WIDTH BORDER>", with([](auto&) {})},
         {"bareBorder_default", "<TABLE BORDER>", with([](auto&) {})},
-        {"noBorder_none", "<TABLE CELLSPACING=2>", with([](auto& a) { a.border = "None"; a.spacing = "2"; })},
+        {"noBorder_none", "<TABLE CELLSPACING=2>", with([](auto& a) {
+             a.border = "None";
+             a.spacing = "2";
+         })},
         {"borderZero", "<TABLE BORDER=0>", with([](auto& a) { a.border = "0"; })},
         {"borderSpaced", "<TABLE border = 3>", with([](auto& a) { a.border = "3"; })},
-        {"spacingAndPadding", "<TABLE BORDER=1 CELLSPACING=4 CELLPADDING=7>",
-         with([](auto& a) { a.border = "1"; a.spacing = "4"; a.padding = "7"; })},
+        {"spacingAndPadding", "<TABLE BORDER=1 CELLSPACING=4 CELLPADDING=7>", with([](auto& a) {
+             a.border = "1";
+             a.spacing = "4";
+             a.padding = "7";
+         })},
         {"quotedNumbers_notZero", "<table border=\"1\" cellspacing=\"2\" cellpadding=\"4\" width=\"100%\">",
-         with([](auto& a) { a.width = "100"; a.border = "1"; a.spacing = "2"; a.padding = "4"; })},
-        {"singleQuotedNumbers", "<table border='3' cellpadding='6'>", with([](auto& a) { a.border = "3"; a.padding = "6"; })},
-        {"lowerCaseNamesUnquoted", "<table border=2 cellspacing=0>", with([](auto& a) { a.border = "2"; a.spacing = "0"; })},
+         with([](auto& a) {
+             a.width = "100";
+             a.border = "1";
+             a.spacing = "2";
+             a.padding = "4";
+         })},
+        {"singleQuotedNumbers", "<table border='3' cellpadding='6'>", with([](auto& a) {
+             a.border = "3";
+             a.padding = "6";
+         })},
+        {"lowerCaseNamesUnquoted", "<table border=2 cellspacing=0>", with([](auto& a) {
+             a.border = "2";
+             a.spacing = "0";
+         })},
         {"nameInsideQuotedValue_notAnAttribute", "<TABLE SUMMARY=\"width=90 border=7\" CELLPADDING=1>",
-         with([](auto& a) { a.border = "None"; a.padding = "1"; })},
-        {"longerName_notBorder", "<TABLE BORDERCOLOR=red WIDTH=\"50%\">",
-         with([](auto& a) { a.width = "50"; a.border = "None"; })},
-        {"writtenTag",
-         "<TABLE WIDTH=\"75%\" BORDER=2 CELLSPACING=5 CELLPADDING=5 >",
-         with([](auto& a) { a.width = "75"; a.border = "2"; a.spacing = "5"; a.padding = "5"; })},
+         with([](auto& a) {
+             a.border = "None";
+             a.padding = "1";
+         })},
+        {"longerName_notBorder", "<TABLE BORDERCOLOR=red WIDTH=\"50%\">", with([](auto& a) {
+             a.width = "50";
+             a.border = "None";
+         })},
+        {"writtenTag", "<TABLE WIDTH=\"75%\" BORDER=2 CELLSPACING=5 CELLPADDING=5 >", with([](auto& a) {
+             a.width = "75";
+             a.border = "2";
+             a.spacing = "5";
+             a.padding = "5";
+         })},
         // A cell's width is the cell's, not the table's.
-        {"cellWidth_notTheTables", "<TABLE BORDER=1>" + Row("<TD WIDTH=\"30%\">a</TD>"),
-         with([](auto& a) { a.border = "1"; a.columns = "1"; })},
-        {"widthInLaterCellText_notTheTables", "<TABLE BORDER=1>" + Row("<TD>the width=30 here</TD>"),
-         with([](auto& a) { a.border = "1"; a.columns = "1"; })},
+        {"cellWidth_notTheTables", "<TABLE BORDER=1>" + Row("<TD WIDTH=\"30%\">a</TD>"), with([](auto& a) {
+             a.border = "1";
+             a.columns = "1";
+         })},
+        {"widthInLaterCellText_notTheTables", "<TABLE BORDER=1>" + Row("<TD>the width=30 here</TD>"), with([](auto& a) {
+             a.border = "1";
+             a.columns = "1";
+         })},
         // Border, spacing and padding missing from the TABLE tag are still
         // looked for further on.
-        {"spacingInLaterTag_stillRead", "<TABLE BORDER=1>" + Row("<TD CELLSPACING=\"3\">a</TD>"),
-         with([](auto& a) { a.border = "1"; a.spacing = "3"; a.columns = "1"; })},
+        {"spacingInLaterTag_stillRead", "<TABLE BORDER=1>" + Row("<TD CELLSPACING=\"3\">a</TD>"), with([](auto& a) {
+             a.border = "1";
+             a.spacing = "3";
+             a.columns = "1";
+         })},
         {"borderTooLarge_unchanged", "<TABLE BORDER=9E999>", with([](auto&) {})},
     };
     for (const Case& c : cases) {
@@ -208,8 +268,8 @@ TEST(ReadSelectedTable, GridShapeAndCurrentCell)
 {
     // One grid row per TR, then the 24 rows of the cleared grid; the current
     // cell is column 0 of the last row that received cells.
-    const TableGrid grid = Read("<TABLE>" + Row("<TD>a</TD><TD>b</TD>") + Row("<TD>c</TD><TD>d</TD>") +
-                                Row("<TH>x</TH>") + "</TABLE>");
+    const TableGrid grid =
+        Read("<TABLE>" + Row("<TD>a</TD><TD>b</TD>") + Row("<TD>c</TD><TD>d</TD>") + Row("<TH>x</TH>") + "</TABLE>");
     EXPECT_EQ(grid.rowCount(), 27);
     EXPECT_EQ(grid.currentRow(), 1);
     EXPECT_EQ(grid.currentColumn(), 0);
@@ -228,8 +288,8 @@ TEST(ReadSelectedTable, GridShapeAndCurrentCell)
 // holds must follow the selection's size instead.
 TEST(ReadSelectedTable, MemoryFollowsTheSelectionNotRowsTimesWidestRow)
 {
-    const QString html = "<TABLE><TR>" + QString("<TD></TD>").repeated(1000) + "</TR>" +
-                         QString("<TR></TR>").repeated(10000) + "</TABLE>";
+    const QString html = "<TABLE><TR>" + QString("<TD></TD>").repeated(1000) + "</TR>"
+                         + QString("<TR></TR>").repeated(10000) + "</TABLE>";
     const size_t inputBytes = size_t(html.size()) * sizeof(QChar);
     const size_t before = HeapInUse();
     const TableGrid grid = Read(html);

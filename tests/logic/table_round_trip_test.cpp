@@ -63,8 +63,7 @@ TEST(TableRoundTrip, DefaultsComeBackAsWritten)
     // The default width is written as 50% and read as 50; both are written alike.
     EXPECT_EQ(back.attributes.width, "50");
     EXPECT_EQ(back.attributes.border, "0");
-    EXPECT_EQ(WriteTableHtml(back).text,
-              QString(first).replace("WIDTH=50% ", "WIDTH=\"50%\" "));
+    EXPECT_EQ(WriteTableHtml(back).text, QString(first).replace("WIDTH=50% ", "WIDTH=\"50%\" "));
 }
 
 // A width in pixels is written as a bare number and read back as pixels, a

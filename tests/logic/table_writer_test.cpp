@@ -76,10 +76,10 @@ TEST(WriteTableHtml, TwoRowsWithARightAlignedColumn)
     grid.setAlignment(1, ColumnAlignment::Right);
     const TableHtml html = WriteTableHtml(grid);
     EXPECT_TRUE(html.error.isEmpty());
-    EXPECT_EQ(html.text, kDefaultTableTag +
-                             "<TR VALIGN=TOP>\r\n\t<TD>a</TD><TD ALIGN=RIGHT>b</TD>\r\n</TR>\r\n"
-                             "<TR VALIGN=TOP>\r\n\t<TD>c</TD><TD ALIGN=RIGHT>d</TD>\r\n</TR>\r\n"
-                             "</TABLE>");
+    EXPECT_EQ(html.text, kDefaultTableTag
+                             + "<TR VALIGN=TOP>\r\n\t<TD>a</TD><TD ALIGN=RIGHT>b</TD>\r\n</TR>\r\n"
+                               "<TR VALIGN=TOP>\r\n\t<TD>c</TD><TD ALIGN=RIGHT>d</TD>\r\n</TR>\r\n"
+                               "</TABLE>");
 }
 
 TEST(WriteTableHtml, RowsEndAtTheFirstEmptyRow)
@@ -96,7 +96,9 @@ TEST(WriteTableHtml, RowsEndAtTheFirstEmptyRow)
          "<TR VALIGN=TOP>\r\n\t<TD>a</TD><TD></TD>\r\n</TR>\r\n<TR VALIGN=TOP>\r\n\t<TD>b</TD><TD></TD>\r\n</TR>\r\n"},
         {"spacesOnly_isNotEmpty", {{" ", ""}}, "<TR VALIGN=TOP>\r\n\t<TD> </TD><TD></TD>\r\n</TR>\r\n"},
         {"lastColumnOnly_isNotEmpty", {{"", "z"}}, "<TR VALIGN=TOP>\r\n\t<TD></TD><TD>z</TD>\r\n</TR>\r\n"},
-        {"fieldsBeyondTheColumns_notWritten", {{"a", "b", "c"}}, "<TR VALIGN=TOP>\r\n\t<TD>a</TD><TD>b</TD>\r\n</TR>\r\n"},
+        {"fieldsBeyondTheColumns_notWritten",
+         {{"a", "b", "c"}},
+         "<TR VALIGN=TOP>\r\n\t<TD>a</TD><TD>b</TD>\r\n</TR>\r\n"},
         {"textOnlyBeyondTheColumns_emptyRow", {{"", "", "c"}, {"d"}}, ""},
         {"markupAndBreaks_passUnchanged",
          {{"a <BR>&amp;<", "l1\r\nl2\tx"}},
@@ -136,9 +138,11 @@ TEST(WriteTableHtml, AttributesInFixedOrderEachFollowedByASpace)
          "<TABLE WIDTH=50% BORDER=-2 CELLSPACING=5 CELLPADDING=5 >"},
         {"blanksBeforeNumbers", " 70", " 4", " 6", " 8", "<TABLE WIDTH=\"70%\" BORDER=4 CELLSPACING=6 CELLPADDING=8 >"},
         {"pixelWidth_unquotedNumber", "400px", "1", "", "", "<TABLE WIDTH=400 BORDER=1 CELLSPACING=5 CELLPADDING=5 >"},
-        {"pixelWidth_anyCaseAndBlanks", " 250 PX ", "0", "", "", "<TABLE WIDTH=250 BORDER=0 CELLSPACING=5 CELLPADDING=5 >"},
+        {"pixelWidth_anyCaseAndBlanks", " 250 PX ", "0", "", "",
+         "<TABLE WIDTH=250 BORDER=0 CELLSPACING=5 CELLPADDING=5 >"},
         {"zeroPixels_default", "0px", "0", "", "", "<TABLE WIDTH=50% BORDER=0 CELLSPACING=5 CELLPADDING=5 >"},
-        {"pixelsThenPercent_percent", "40px%", "0", "", "", "<TABLE WIDTH=\"40%\" BORDER=0 CELLSPACING=5 CELLPADDING=5 >"},
+        {"pixelsThenPercent_percent", "40px%", "0", "", "",
+         "<TABLE WIDTH=\"40%\" BORDER=0 CELLSPACING=5 CELLPADDING=5 >"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,9 +160,9 @@ TEST(WriteTableHtml, CenteredWrapsTheTableAndCenterAlignmentIsUpperCase)
     TableGrid grid = GridWith({{"a"}}, 1);
     grid.attributes.centered = true;
     grid.setAlignment(0, ColumnAlignment::Center);
-    EXPECT_EQ(WriteTableHtml(grid).text, "<CENTER>\r\n" + kDefaultTableTag +
-                                             "<TR VALIGN=TOP>\r\n\t<TD ALIGN=CENTER>a</TD>\r\n</TR>\r\n"
-                                             "</TABLE>\r\n</CENTER>");
+    EXPECT_EQ(WriteTableHtml(grid).text, "<CENTER>\r\n" + kDefaultTableTag
+                                             + "<TR VALIGN=TOP>\r\n\t<TD ALIGN=CENTER>a</TD>\r\n</TR>\r\n"
+                                               "</TABLE>\r\n</CENTER>");
 }
 
 TEST(WriteTableHtml, NumberTooLargeIsReportedAndNothingWritten)

@@ -2,7 +2,7 @@
 
 #include "support/text_control_contract.h"
 
-INSTANTIATE_TEST_SUITE_P(Buffer, TextControlContract,
-                         corvel::test::TextControlContractCases(
-                             {"TextBuffer", [] { return std::make_unique<corvel::TextBuffer>(); }}),
-                         corvel::test::TextControlContractName);
+INSTANTIATE_TEST_SUITE_P(
+    Buffer, TextControlContract,
+    corvel::test::TextControlContractCases({"TextBuffer", [] { return std::make_unique<corvel::TextBuffer>(); }}),
+    corvel::test::TextControlContractName);

@@ -15,14 +15,13 @@ std::string Quoted(const QString& text)
 
 QString KindName(FakeServices::FileDialogKind kind)
 {
-    return kind == FakeServices::FileDialogKind::Open ? QStringLiteral("Open")
-                                                      : QStringLiteral("Save");
+    return kind == FakeServices::FileDialogKind::Open ? QStringLiteral("Open") : QStringLiteral("Save");
 }
 
 std::string DescribeRequest(const FileDialogRequest& r)
 {
-    return "title " + Quoted(r.title) + ", filter " + Quoted(r.filter) + ", folder "
-           + Quoted(r.initialFolder) + ", file " + Quoted(r.fileName);
+    return "title " + Quoted(r.title) + ", filter " + Quoted(r.filter) + ", folder " + Quoted(r.initialFolder)
+           + ", file " + Quoted(r.fileName);
 }
 
 } // namespace
@@ -116,8 +115,7 @@ QStringList FakeServices::unusedAnswers() const
             out << KindName(*a.kind).toLower() + QStringLiteral(" file ") + *a.path;
     }
     for (const auto& c : colorAnswers_)
-        out << (c ? QStringLiteral("colour %1").arg(*c, 6, 16, QLatin1Char('0'))
-                  : QStringLiteral("cancel colour"));
+        out << (c ? QStringLiteral("colour %1").arg(*c, 6, 16, QLatin1Char('0')) : QStringLiteral("cancel colour"));
     for (const auto& f : fontAnswers_)
         out << (f ? QStringLiteral("font ") + f->name : QStringLiteral("cancel font"));
     for (bool p : printAnswers_)
@@ -127,10 +125,22 @@ QStringList FakeServices::unusedAnswers() const
 
 // --- The system around the editor ---
 
-void FakeServices::setProgramMissing(const QString& program) { missingPrograms_ << program; }
-void FakeServices::failAllProgramStarts(bool fail) { failAllStarts_ = fail; }
-void FakeServices::addWindow(const QString& title) { windows_ << title; }
-void FakeServices::setSendKeysResult(bool ok) { sendKeysResult_ = ok; }
+void FakeServices::setProgramMissing(const QString& program)
+{
+    missingPrograms_ << program;
+}
+void FakeServices::failAllProgramStarts(bool fail)
+{
+    failAllStarts_ = fail;
+}
+void FakeServices::addWindow(const QString& title)
+{
+    windows_ << title;
+}
+void FakeServices::setSendKeysResult(bool ok)
+{
+    sendKeysResult_ = ok;
+}
 
 // --- Settings ---
 
@@ -147,10 +157,12 @@ std::optional<QString> FakeServices::storedSetting(const QString& section, const
     return *it;
 }
 
-void FakeServices::failSettingWrites(bool fail) { failSettingWrites_ = fail; }
+void FakeServices::failSettingWrites(bool fail)
+{
+    failSettingWrites_ = fail;
+}
 
-QString FakeServices::readSetting(const QString& section, const QString& key,
-                                  const QString& defaultValue)
+QString FakeServices::readSetting(const QString& section, const QString& key, const QString& defaultValue)
 {
     return storedSetting(section, key).value_or(defaultValue);
 }
@@ -172,18 +184,16 @@ int FakeServices::messageBox(const QString& text, int style, const QString& titl
     callLog_ << QStringLiteral("messageBox %1 \"%2\"").arg(style).arg(text);
     int result = MessageEscapeResult(style);
     if (messageAnswers_.empty()) {
-        ADD_FAILURE() << "FakeServices: message box with no scripted answer: text " << Quoted(text)
-                      << ", style " << style << " (" << DescribeMessageStyle(style).toStdString()
-                      << "), title " << Quoted(title) << "; answering "
-                      << MessageResultName(result).toStdString();
+        ADD_FAILURE() << "FakeServices: message box with no scripted answer: text " << Quoted(text) << ", style "
+                      << style << " (" << DescribeMessageStyle(style).toStdString() << "), title " << Quoted(title)
+                      << "; answering " << MessageResultName(result).toStdString();
     } else {
         result = messageAnswers_.front();
         messageAnswers_.pop_front();
         if (!MessageButtonResults(style).contains(result))
             ADD_FAILURE() << "FakeServices: scripted answer " << MessageResultName(result).toStdString()
-                          << " is not a button of style " << style << " ("
-                          << DescribeMessageStyle(style).toStdString() << "), message "
-                          << Quoted(text);
+                          << " is not a button of style " << style << " (" << DescribeMessageStyle(style).toStdString()
+                          << "), message " << Quoted(text);
     }
     messages_.append({text, style, title, result});
     return result;
@@ -191,13 +201,11 @@ int FakeServices::messageBox(const QString& text, int style, const QString& titl
 
 std::optional<QString> FakeServices::fileDialog(FileDialogKind kind, const FileDialogRequest& request)
 {
-    callLog_ << (kind == FileDialogKind::Open ? QStringLiteral("openFileName")
-                                              : QStringLiteral("saveFileName"));
+    callLog_ << (kind == FileDialogKind::Open ? QStringLiteral("openFileName") : QStringLiteral("saveFileName"));
     fileDialogs_.append({kind, request});
     if (fileAnswers_.empty()) {
         ADD_FAILURE() << "FakeServices: " << KindName(kind).toStdString()
-                      << " file dialog with no scripted answer: " << DescribeRequest(request)
-                      << "; cancelling";
+                      << " file dialog with no scripted answer: " << DescribeRequest(request) << "; cancelling";
         return std::nullopt;
     }
     const FileAnswer answer = fileAnswers_.front();
@@ -224,8 +232,8 @@ std::optional<ColorValue> FakeServices::chooseColor(ColorValue initial)
     callLog_ << QStringLiteral("chooseColor");
     colorDialogs_.append(initial);
     if (colorAnswers_.empty()) {
-        ADD_FAILURE() << "FakeServices: colour dialog with no scripted answer (initial colour "
-                      << initial << "); cancelling";
+        ADD_FAILURE() << "FakeServices: colour dialog with no scripted answer (initial colour " << initial
+                      << "); cancelling";
         return std::nullopt;
     }
     const auto answer = colorAnswers_.front();
@@ -238,8 +246,8 @@ std::optional<FontChoice> FakeServices::chooseFont(const FontChoice& initial)
     callLog_ << QStringLiteral("chooseFont");
     fontDialogs_.append(initial);
     if (fontAnswers_.empty()) {
-        ADD_FAILURE() << "FakeServices: font dialog with no scripted answer (initial font "
-                      << Quoted(initial.name) << " " << initial.size << "); cancelling";
+        ADD_FAILURE() << "FakeServices: font dialog with no scripted answer (initial font " << Quoted(initial.name)
+                      << " " << initial.size << "); cancelling";
         return std::nullopt;
     }
     const auto answer = fontAnswers_.front();

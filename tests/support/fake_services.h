@@ -138,8 +138,7 @@ public:
     std::optional<ColorValue> chooseColor(ColorValue initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     bool printSetup() override;
-    QString readSetting(const QString& section, const QString& key,
-                        const QString& defaultValue) override;
+    QString readSetting(const QString& section, const QString& key, const QString& defaultValue) override;
     bool writeSetting(const QString& section, const QString& key, const QString& value) override;
     // Returns 1001, 1002, ... in call order; 0 for a missing program.
     qint64 startProgram(const QString& program, const QString& argument = QString()) override;

@@ -17,10 +17,7 @@ namespace corvel {
 
 class FifoWatch {
 public:
-    explicit FifoWatch(const QString& path)
-        : path_(QFile::encodeName(path)), thread_([this] { run(); })
-    {
-    }
+    explicit FifoWatch(const QString& path) : path_(QFile::encodeName(path)), thread_([this] { run(); }) {}
     ~FifoWatch()
     {
         stop_ = true;

@@ -31,6 +31,8 @@
 #include <tuple>
 #include <vector>
 
+// Case tables laid out by hand.
+// clang-format off
 namespace corvel::test {
 
 struct TextControlMaker {
@@ -261,3 +263,4 @@ TEST_P(TextControlContract, Holds)
         EXPECT_EQ(c.canRedo(), row.canRedo == Tri::Yes);
     }
 }
+// clang-format on

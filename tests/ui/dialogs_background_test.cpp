@@ -23,8 +23,8 @@ TEST_F(BackgroundDialogTest, ReadsSelectsPreviewsAndWritesTheTag)
 {
     // Text before the tag that takes more bytes than code units.
     const QString before = QStringLiteral("<HTML><TITLE>Caf\u00e9 \U0001F600</TITLE>\r\n");
-    const QString tag = "<body bgcolor=" + q + "#ffffff" + q + " text=" + q + "#000080" + q + " link=" + q + "ffffff" + q
-        + " onload=" + q + "a  b" + q + ">";
+    const QString tag = "<body bgcolor=" + q + "#ffffff" + q + " text=" + q + "#000080" + q + " link=" + q + "ffffff"
+                        + q + " onload=" + q + "a  b" + q + ">";
     DocumentWindow& doc = Document(before + tag + "\r\n<P>x</P>", 0, 0);
     OnModal<BackgroundDialog>([&](BackgroundDialog* d) {
         EXPECT_EQ(d->windowTitle(), "Background");
@@ -51,8 +51,8 @@ TEST_F(BackgroundDialogTest, ReadsSelectsPreviewsAndWritesTheTag)
     // is kept, and so are the attributes whose boxes were left alone (the
     // link colour without "#" among them).
     EXPECT_EQ(doc.textbox()->text(), before + "<body ALINK=" + q + "#FF0000" + q + " BACKGROUND=" + q + "Back.GIF" + q
-                                         + " bgcolor=" + q + "#ffffff" + q + " link=" + q + "ffffff" + q + " onload=" + q
-                                         + "a b" + q + ">\r\n<P>x</P>");
+                                         + " bgcolor=" + q + "#ffffff" + q + " link=" + q + "ffffff" + q
+                                         + " onload=" + q + "a b" + q + ">\r\n<P>x</P>");
     const QString after = doc.textbox()->text();
     EXPECT_EQ(doc.textbox()->selStart(), after.indexOf(u'>', before.size()) + 1) << "the caret behind the tag";
     EXPECT_EQ(doc.textbox()->selLength(), 0);
@@ -154,8 +154,8 @@ TEST_F(BackgroundDialogTest, TooLongTagSaysSoAndOkKeepsWhatItDidNotShow)
     ASSERT_EQ(fake.messages().size(), 1);
     EXPECT_EQ(fake.messages()[0].text, "Please check form.  The <BODY> code appears to be too long.");
     EXPECT_EQ(fake.messages()[0].style, 0);
-    EXPECT_EQ(doc.textbox()->text(), "<BODY BGCOLOR=" + q + "#FFFFFF" + q + " TEXT=" + q + "#000000" + q + " onload=" + q
-                                         + QString(371, u'x') + q + ">");
+    EXPECT_EQ(doc.textbox()->text(), "<BODY BGCOLOR=" + q + "#FFFFFF" + q + " TEXT=" + q + "#000000" + q
+                                         + " onload=" + q + QString(371, u'x') + q + ">");
 
     // One character less: 401 characters are read.
     DocumentWindow& fits = Document(QString(tag).remove(30, 1), 0, 0);
@@ -179,8 +179,8 @@ TEST_F(BackgroundDialogTest, UnquotedValueIsReplacedWithoutReachingPastTheTag)
     });
     Trigger(Cmd::Background);
     // The background colour was left alone: it stays as written.
-    EXPECT_EQ(doc.textbox()->text(), "<BODY BGCOLOR=#ffffff TEXT=" + q + "#000000" + q + ">\r\n<P CLASS=" + q + "a" + q
-                                         + ">b</P>");
+    EXPECT_EQ(doc.textbox()->text(),
+              "<BODY BGCOLOR=#ffffff TEXT=" + q + "#000000" + q + ">\r\n<P CLASS=" + q + "a" + q + ">b</P>");
 }
 
 TEST_F(BackgroundDialogTest, DocumentHelpersWorkInBytesOfALargePage)
@@ -198,7 +198,8 @@ TEST_F(BackgroundDialogTest, DocumentHelpersWorkInBytesOfALargePage)
     EXPECT_EQ(values[BodyLink], "0000FF");
     values[BodyBgColor] = "000000";
     ASSERT_TRUE(WriteBodyTag(*doc.textbox(), values, EmptyBoxes::RemoveAttribute));
-    EXPECT_EQ(doc.textbox()->text().mid(at), "<BODY BGCOLOR=" + q + "#000000" + q + " LINK=" + q + "#0000FF" + q + ">\r\nend");
+    EXPECT_EQ(doc.textbox()->text().mid(at),
+              "<BODY BGCOLOR=" + q + "#000000" + q + " LINK=" + q + "#0000FF" + q + ">\r\nend");
     // Nothing to change: no edit, the caret behind the tag.
     const bool couldUndo = doc.textbox()->canUndo();
     doc.textbox()->undo();

@@ -4,15 +4,15 @@
 #include "dialogs/ui/anchor_dialog.h"
 #include "dialogs/ui/bullet_dialog.h"
 #include "dialogs/ui/copyright_dialog.h"
-#include "dialogs/ui/special_characters_window.h"
 #include "dialogs/ui/email_dialog.h"
 #include "dialogs/ui/font_color_window.h"
 #include "dialogs/ui/font_size_dialog.h"
 #include "dialogs/ui/graphic_dialog.h"
-#include "dialogs/ui/link_dialog.h"
 #include "dialogs/ui/heading_dialog.h"
+#include "dialogs/ui/link_dialog.h"
 #include "dialogs/ui/rule_dialog.h"
 #include "dialogs/ui/signature_dialog.h"
+#include "dialogs/ui/special_characters_window.h"
 #include "dialogs_test_support.h"
 #include "markup/selection_gate.h"
 
@@ -158,11 +158,13 @@ TEST_F(ElementDialogs, GraphicKeyFiltersInvalidEntryAndWhatOkKeeps)
         EXPECT_EQ(d->windowTitle(), "Graphics");
         EXPECT_EQ(Child<QComboBox>(d, "Alignmentlist")->currentText(), "Default");
         EXPECT_EQ(Child<QComboBox>(d, "Alignmentlist")->count(), 10);
-        auto entry = [d](int k) { return Child<QLineEdit>(d, QStringLiteral("Entry%1").arg(k).toLatin1().constData()); };
+        auto entry = [d](int k) {
+            return Child<QLineEdit>(d, QStringLiteral("Entry%1").arg(k).toLatin1().constData());
+        };
         QTest::keyClicks(entry(0), "pic %1.gif");
-        QTest::keyClicks(entry(2), "5x0%");       // width takes "%"
-        QTest::keyClicks(entry(4), "1%2a.");      // spacing does not
-        QTest::keyClicks(entry(6), "b");          // nor letters
+        QTest::keyClicks(entry(2), "5x0%");  // width takes "%"
+        QTest::keyClicks(entry(4), "1%2a."); // spacing does not
+        QTest::keyClicks(entry(6), "b");     // nor letters
         EXPECT_EQ(entry(0)->text(), "pic %1.gif");
         EXPECT_EQ(entry(2)->text(), "50%");
         EXPECT_EQ(entry(4)->text(), "12.");
@@ -272,8 +274,8 @@ TEST_F(ElementDialogs, BulletKeepsItsColourAndRefillsItsText)
 
     OnModal<BulletDialog>([](BulletDialog* d) { Click(d, "OKButton0"); });
     Trigger(Cmd::Bullet);
-    EXPECT_TRUE(doc.textbox()->text().startsWith("<IMG SRC = " + q + "green.gif" + q + " ALT = " + q + "-" + q
-                                                  + "> <IMG SRC"))
+    EXPECT_TRUE(
+        doc.textbox()->text().startsWith("<IMG SRC = " + q + "green.gif" + q + " ALT = " + q + "-" + q + "> <IMG SRC"))
         << "an empty text leaves the markup ending in \"> \"";
 }
 
@@ -326,8 +328,8 @@ TEST_F(ElementDialogs, HypertextLinkStartValuesRefusalAndBrowse)
 TEST_F(ElementDialogs, LinkDialogsOkAndCloseFlags)
 {
     const QString signatureStart = "<Address>\r\nLast Updated " + QDate::currentDate().toString("dd-")
-        + QLocale::system().monthName(QDate::currentDate().month(), QLocale::ShortFormat)
-        + QDate::currentDate().toString("-yy");
+                                   + QLocale::system().monthName(QDate::currentDate().month(), QLocale::ShortFormat)
+                                   + QDate::currentDate().toString("-yy");
     struct Case {
         const char* name;
         Cmd item;
@@ -387,8 +389,8 @@ TEST_F(ElementDialogs, LinkDialogStartTexts)
         Click(d, "OKButton0");
     });
     Trigger(Cmd::Signature);
-    EXPECT_TRUE(registry().active().textbox()->text().endsWith(
-        "  <A HREF = mailto:me@x.org>me@x.org</A>\r\n</Address>\r\n"));
+    EXPECT_TRUE(
+        registry().active().textbox()->text().endsWith("  <A HREF = mailto:me@x.org>me@x.org</A>\r\n</Address>\r\n"));
 
     Document("Acme 1999", 0, 9);
     OnModal<EmailDialog>([this](EmailDialog* d) {

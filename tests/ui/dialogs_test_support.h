@@ -4,12 +4,12 @@
 
 #include "app/ui/command_set.h"
 #include "app/ui/features.h"
-#include "support/test_host.h"
 #include "dialogs/ui/element_commands.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
 #include "support/fake_services.h"
+#include "support/test_host.h"
 
 #include <QAbstractButton>
 #include <QAction>

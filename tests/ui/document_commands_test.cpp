@@ -1,15 +1,15 @@
 #include "app/ui/command_set.h"
 #include "app/ui/features.h"
-#include "support/test_host.h"
 #include "document/ui/document_commands.h"
 #include "document/ui/document_registry.h"
-#include "document/ui/title_dialog.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
-#include "support/fake_services.h"
-#include "support/failing_sync.h"
-#include "support/fifo_watch.h"
+#include "document/ui/title_dialog.h"
 #include "platform/native_path.h"
+#include "support/failing_sync.h"
+#include "support/fake_services.h"
+#include "support/fifo_watch.h"
+#include "support/test_host.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,8 +19,8 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -148,7 +148,8 @@ TEST_F(Documents, OpenReusesAnEmptyWindowOrMakesANewOne)
     EXPECT_EQ(active().textbox()->text(), "<P>a</P>\r\n");
     EXPECT_EQ(active().windowTitle(), path("a.htm") + "   ");
     EXPECT_EQ(active().fileName, path("a.htm"));
-    EXPECT_EQ(fake.fileDialogs()[0].request.filter, "All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt");
+    EXPECT_EQ(fake.fileDialogs()[0].request.filter,
+              "All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt");
     EXPECT_EQ(fake.fileDialogs()[0].request.fileName, "*.htm;*.html");
     EXPECT_EQ(form->folders().lastOpenFolder, dir.path());
     EXPECT_EQ(form->folders().lastDocFolder, dir.path());
@@ -303,12 +304,10 @@ struct NotAFileCase {
 TEST_F(Documents, SaveAsOntoWhatIsNotAFileIsRefusedWithoutOpeningIt)
 {
     const NotAFileCase cases[] = {
-        {"save_as_onto_a_fifo_hung_then_replaced_it", Node::Fifo,
-         "It is a named pipe (FIFO), not a regular file."},
+        {"save_as_onto_a_fifo_hung_then_replaced_it", Node::Fifo, "It is a named pipe (FIFO), not a regular file."},
         {"save_as_onto_a_link_loop_replaced_it", Node::LinkLoop,
          "Its symbolic links lead round in a loop and never reach a file."},
-        {"save_as_onto_a_device_node_replaced_it", Node::CharDevice,
-         "It is a character device, not a regular file."},
+        {"save_as_onto_a_device_node_replaced_it", Node::CharDevice, "It is a character device, not a regular file."},
         {"save_as_onto_a_folder_called_it_a_bad_name", Node::Folder, "It is a folder, not a file."},
     };
     for (const NotAFileCase& c : cases) {
@@ -505,7 +504,8 @@ TEST_F(Documents, UnencodableCharacterOffersUtf8)
     // Accepted: written as UTF-8 with the file's own line breaks.
     fake.answerMessage(IdOk);
     Trigger(Cmd::Save);
-    EXPECT_EQ(ReadFile("latin.htm"), "\xE2\x98\x83" "caf\xC3\xA9\n\n");
+    EXPECT_EQ(ReadFile("latin.htm"), "\xE2\x98\x83"
+                                     "caf\xC3\xA9\n\n");
 }
 
 // A file with CR LF, LF and CR breaks mixed, opened and saved unchanged, comes

@@ -1,15 +1,16 @@
-#include "app/ui/help_window.h"
+#include "app/command_table.h"
 #include "app/ui/command_set.h"
 #include "app/ui/features.h"
+#include "app/ui/help_window.h"
 #include "app/ui/main_window.h"
-#include "document/ui/document_registry.h"
-#include "app/command_table.h"
 #include "app/ui/strips.h"
+#include "document/ui/document_registry.h"
 #include "platform/ui/qt_services.h"
 #include "platform/ui/twips.h"
 #include "support/fake_services.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,9 +18,8 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QDialog>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,8 @@ namespace {
 // The items of the File, Tools, Windows and Help menus enabled at start (the
 // Edit, Insert and Format menus are disabled as a whole until a document
 // exists; the recent-file items are hidden, and so disabled, while empty).
-const std::vector<Cmd> kEnabledAtStart = {
-    Cmd::New,          Cmd::Open,  Cmd::Close,      Cmd::Exit,    Cmd::Cascade, Cmd::Tile,
-    Cmd::ArrangeIcons, Cmd::Fonts, Cmd::OnlineHelp, Cmd::TechInfo};
+const std::vector<Cmd> kEnabledAtStart = {Cmd::New,  Cmd::Open,         Cmd::Close, Cmd::Exit,       Cmd::Cascade,
+                                          Cmd::Tile, Cmd::ArrangeIcons, Cmd::Fonts, Cmd::OnlineHelp, Cmd::TechInfo};
 
 TEST(MainWindow, StartUpState)
 {
@@ -50,8 +49,8 @@ TEST(MainWindow, StartUpState)
     EXPECT_EQ(form.toolbarStrip().height(), TwipsToPixelsY(435));
     EXPECT_EQ(form.tooltipStrip()->height(), TwipsToPixelsY(300));
     EXPECT_EQ(form.statusStrip()->height(), TwipsToPixelsY(315));
-    for (QWidget* strip : {&form.toolbarStrip(), static_cast<QWidget*>(form.tooltipStrip()),
-                           static_cast<QWidget*>(form.statusStrip())})
+    for (QWidget* strip :
+         {&form.toolbarStrip(), static_cast<QWidget*>(form.tooltipStrip()), static_cast<QWidget*>(form.statusStrip())})
         EXPECT_EQ(strip->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_NE(form.findChild<QLabel*>("Statusbar"), nullptr);
     EXPECT_FALSE(form.findChild<QLabel*>("Yellowbox")->isVisibleTo(&form));
@@ -69,8 +68,8 @@ TEST(MainWindow, StartUpState)
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Windows", "&Help"}));
     for (Cmd menu : {Cmd::EditMenu, Cmd::InsertMenu, Cmd::FormatMenu})
         EXPECT_FALSE(commands.action(menu)->isEnabled()) << Command(menu).name;
-    for (Cmd menu : {Cmd::FileMenu, Cmd::ToolsMenu, Cmd::WindowsMenu, Cmd::HelpMenu, Cmd::FontPropertiesMenu,
-                     Cmd::ListMenu})
+    for (Cmd menu :
+         {Cmd::FileMenu, Cmd::ToolsMenu, Cmd::WindowsMenu, Cmd::HelpMenu, Cmd::FontPropertiesMenu, Cmd::ListMenu})
         EXPECT_TRUE(commands.action(menu)->isEnabled()) << Command(menu).name;
 
     // Every item of the layout exists in its menu with its name, caption and shortcut.
@@ -136,7 +135,7 @@ TEST(MainWindow, AnItemTakesItsStartStateWithItsCommand)
     EXPECT_FALSE(commands.action(Cmd::Print)->isEnabled());
     commands.setHandler(Cmd::Print, [&] { ++runs; });
     EXPECT_FALSE(commands.action(Cmd::Print)->isEnabled()); // its start state
-    commands.run(Cmd::Print); // as a toolbar button runs it
+    commands.run(Cmd::Print);                               // as a toolbar button runs it
     EXPECT_EQ(runs, 1);
     commands.enable(Cmd::Print);
     commands.action(Cmd::Print)->trigger();

@@ -3,15 +3,15 @@
 // menu's states and the changed-flag rules.
 #include "app/ui/command_set.h"
 #include "app/ui/features.h"
-#include "support/test_host.h"
 #include "app/ui/strips.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
-#include "markup/ui/markup_commands.h"
 #include "markup/snippets.h"
+#include "markup/ui/markup_commands.h"
 #include "platform/ui/twips.h"
 #include "support/fake_services.h"
+#include "support/test_host.h"
 
 #include <QAction>
 #include <QApplication>
@@ -248,7 +248,7 @@ TEST_F(Markup, ChangedFlagRules)
         {Cmd::RemoveTags, 4, true},
         {Cmd::RemoveTagsEdit, 4, true}, // even with no tag, so nothing changed
         {Cmd::Cut, 4, true},
-        {Cmd::Cut, 0, true},     // even with nothing selected
+        {Cmd::Cut, 0, true}, // even with nothing selected
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(Command(c.item).name) + " " + std::to_string(c.selLength));
@@ -291,16 +291,16 @@ TEST_F(Markup, NoDocumentWindowInFront)
     // Before any document and after the last one closed: no window is made.
     Discard(Document("x"));
     ASSERT_EQ(registry().documentInFront(), nullptr);
-    for (Cmd item : {Cmd::LineBreak, Cmd::ParagraphInsert, Cmd::ReturnToTop, Cmd::MediumDate, Cmd::DayMonthYear, Cmd::ListSmallAlpha,
-                             Cmd::UseRepeater, Cmd::Undo, Cmd::Redo, Cmd::Cut, Cmd::Copy, Cmd::Paste}) {
+    for (Cmd item : {Cmd::LineBreak, Cmd::ParagraphInsert, Cmd::ReturnToTop, Cmd::MediumDate, Cmd::DayMonthYear,
+                     Cmd::ListSmallAlpha, Cmd::UseRepeater, Cmd::Undo, Cmd::Redo, Cmd::Cut, Cmd::Copy, Cmd::Paste}) {
         SCOPED_TRACE(Command(item).name);
         Trigger(item);
         EXPECT_TRUE(registry().openWindows().isEmpty());
         EXPECT_TRUE(fake.messages().isEmpty());
     }
     // The gated commands say what is missing.
-    const std::vector<Cmd> gated = {Cmd::Bold, Cmd::Comments, Cmd::ListBullet, Cmd::ModifiedCaps1, Cmd::RemoveTagsEdit,
-                               Cmd::SetRepeater};
+    const std::vector<Cmd> gated = {Cmd::Bold,          Cmd::Comments,       Cmd::ListBullet,
+                                    Cmd::ModifiedCaps1, Cmd::RemoveTagsEdit, Cmd::SetRepeater};
     for (Cmd item : gated) {
         fake.answerMessage(IdOk);
         Trigger(item);
@@ -324,8 +324,11 @@ TEST_F(Markup, NoDocumentWindowInFront)
 TEST_F(Markup, QuickFormatButtonsPlacedHiddenUntilADocumentExists)
 {
     const QStringList captions = {"C", "B", "I", "E", "H1", "2", "3", "4", "5", "6"};
-    const QStringList tips = {"Center", "Bold", "Italic", "Emphasis", "Heading X-Large", "Heading - Large",
-                              "Heading Medium", "Heading Medium Small", "Heading Small", "Heading X-Small"};
+    const QStringList tips = {"Center",          "Bold",
+                              "Italic",          "Emphasis",
+                              "Heading X-Large", "Heading - Large",
+                              "Heading Medium",  "Heading Medium Small",
+                              "Heading Small",   "Heading X-Small"};
     const double widths[] = {330, 330, 330, 300, 405, 270, 270, 270, 270, 270};
     // Toolbar buttons 0 to 14 stand from 60 twips, 360 twips each; then a gap of 120.
     double left = 60 + 15 * 360 + 120;
@@ -365,12 +368,8 @@ TEST_F(Markup, QuickFormatCaretBetweenEmptyTagsAndFocusBackInDocument)
         int caret;
     };
     const Case cases[] = {
-        {0, "0123456789<CENTER></CENTER>", 18},
-        {1, "0123456789<B></B>", 13},
-        {2, "0123456789<I></I>", 13},
-        {3, "0123456789<EM></EM>", 14},
-        {4, "0123456789<H1></H1>", 14},
-        {9, "0123456789<H6></H6>", 14},
+        {0, "0123456789<CENTER></CENTER>", 18}, {1, "0123456789<B></B>", 13},   {2, "0123456789<I></I>", 13},
+        {3, "0123456789<EM></EM>", 14},         {4, "0123456789<H1></H1>", 14}, {9, "0123456789<H6></H6>", 14},
     };
     ShowActive();
     for (const Case& c : cases) {
@@ -443,7 +442,7 @@ TEST_F(Markup, PopupItemsRunTheirCommands)
     struct Case {
         Cmd item;
         int selLength;
-        const char* result; // "x word y" with the selection at 2
+        const char* result;    // "x word y" with the selection at 2
         const char* clipboard; // "pasted" before
     };
     const Case cases[] = {

@@ -33,9 +33,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace corvel {
@@ -68,8 +68,7 @@ private:
             ++seen_;
             handler_(w);
         } else if (deadline_.hasExpired()) {
-            ADD_FAILURE() << "modal widget " << w->metaObject()->className()
-                          << " still open; closing it";
+            ADD_FAILURE() << "modal widget " << w->metaObject()->className() << " still open; closing it";
             w->close();
         }
     }
@@ -92,7 +91,7 @@ struct BoxCase {
     const char* name;
     int style;
     QList<QMessageBox::StandardButton> buttons; // the first is the default
-    QList<int> results;                          // of each button
+    QList<int> results;                         // of each button
     QMessageBox::Icon icon;
     int escapeResult;
 };
@@ -252,9 +251,8 @@ protected:
         Post(dialog, [dialog, name] {
             dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
             auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
-            QAbstractButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptOpen
-                                                          ? QDialogButtonBox::Open
-                                                          : QDialogButtonBox::Save);
+            QAbstractButton* accept = buttons->button(
+                dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open : QDialogButtonBox::Save);
             ASSERT_TRUE(accept && accept->isEnabled());
             accept->click();
         });
@@ -280,8 +278,7 @@ TEST_F(QtServicesFileDialog, OpenReturnsTheChosenPathWithTheFirstFilterSelected)
         overwritePrompt = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         TypeAndAccept(dialog, "a.htm");
     });
-    const auto path = services_.openFileName(
-        {"HTML(*.htm)|*.htm|All(*.*)|*.*", folder_, QString(), "Open a page"});
+    const auto path = services_.openFileName({"HTML(*.htm)|*.htm|All(*.*)|*.*", folder_, QString(), "Open a page"});
     EXPECT_EQ(path, folder_ + "/a.htm");
     EXPECT_EQ(filters, (QStringList{"HTML (*.htm)", "All (*)"}));
     EXPECT_EQ(selectedFilter, "HTML (*.htm)");
@@ -741,8 +738,8 @@ TEST_F(QtServicesSettings, StoreThatIsNotARegularFileIsNotOpened)
 
 TEST(QtServicesSettingsStore, DefaultStoreIsThePerUserCorvelIni)
 {
-    const QString expected = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                             + "/Corvel/Corvel.ini";
+    const QString expected =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Corvel/Corvel.ini";
     EXPECT_EQ(QtServices().settingsFileName(), expected);
 }
 

@@ -40,14 +40,14 @@ std::unique_ptr<corvel::TextControl> KeepingBreaks(corvel::LineBreakStyle added)
     control->keepFileLineBreaks(added);
     return control;
 }
-INSTANTIATE_TEST_SUITE_P(ScintillaKeepingLf, TextControlContract,
-                         corvel::test::TextControlContractCases(
-                             {"KeepingLf", [] { return KeepingBreaks(corvel::LineBreakStyle::Lf); }}),
-                         corvel::test::TextControlContractName);
-INSTANTIATE_TEST_SUITE_P(ScintillaKeepingCr, TextControlContract,
-                         corvel::test::TextControlContractCases(
-                             {"KeepingCr", [] { return KeepingBreaks(corvel::LineBreakStyle::Cr); }}),
-                         corvel::test::TextControlContractName);
+INSTANTIATE_TEST_SUITE_P(
+    ScintillaKeepingLf, TextControlContract,
+    corvel::test::TextControlContractCases({"KeepingLf", [] { return KeepingBreaks(corvel::LineBreakStyle::Lf); }}),
+    corvel::test::TextControlContractName);
+INSTANTIATE_TEST_SUITE_P(
+    ScintillaKeepingCr, TextControlContract,
+    corvel::test::TextControlContractCases({"KeepingCr", [] { return KeepingBreaks(corvel::LineBreakStyle::Cr); }}),
+    corvel::test::TextControlContractName);
 
 namespace {
 
@@ -397,9 +397,11 @@ TEST(ScintillaTextControl, applyEditorFont_reachesEveryLexerStyle_onWhite)
             // QScintilla stores the Qt font weight, negated.
             EXPECT_EQ(-control.SendScintilla(Sci::SCI_STYLEGETWEIGHT, static_cast<unsigned long>(style)),
                       font.bold ? QFont::Bold : QFont::Normal);
-            const QColor paper = SciColour(control.SendScintilla(Sci::SCI_STYLEGETBACK, static_cast<unsigned long>(style)));
+            const QColor paper =
+                SciColour(control.SendScintilla(Sci::SCI_STYLEGETBACK, static_cast<unsigned long>(style)));
             EXPECT_EQ(paper, QColor(Qt::white));
-            const QColor ink = SciColour(control.SendScintilla(Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(style)));
+            const QColor ink =
+                SciColour(control.SendScintilla(Sci::SCI_STYLEGETFORE, static_cast<unsigned long>(style)));
             // Contrast against white of at least 3:1 (large-text readability).
             EXPECT_GE(1.05 / (Luminance(ink) + 0.05), 3.0) << ink.name().toStdString();
         }

@@ -4,7 +4,6 @@
 // what they do with no document window in front.
 #include "app/ui/command_set.h"
 #include "app/ui/features.h"
-#include "support/test_host.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
@@ -12,6 +11,7 @@
 #include "markup/ui/search_commands.h"
 #include "markup/ui/search_window.h"
 #include "support/fake_services.h"
+#include "support/test_host.h"
 
 #include <QAction>
 #include <QApplication>
@@ -330,7 +330,7 @@ TEST_F(SearchWindows, ReplaceWindow_StartNextReplaceReplace)
 
     Control<QLineEdit>(w, "Replacebox1")->setText("b");
     Click(w, "OKbutton0");
-    EXPECT_EQ(SelectionOf(doc), (Selection{0, 1})); // from the top: the leading "a"
+    EXPECT_EQ(SelectionOf(doc), (Selection{0, 1}));       // from the top: the leading "a"
     EXPECT_FALSE(form->registry().changed(doc.number())); // finding changes nothing
 
     Click(w, "OKbutton2");

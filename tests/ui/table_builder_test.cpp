@@ -1,14 +1,14 @@
-#include "app/ui/help_window.h"
 #include "app/ui/command_set.h"
 #include "app/ui/features.h"
-#include "support/test_host.h"
-#include "builders/ui/table_commands.h"
+#include "app/ui/help_window.h"
 #include "builders/ui/table_builder_window.h"
+#include "builders/ui/table_commands.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
 #include "platform/ui/twips.h"
 #include "support/fake_services.h"
+#include "support/test_host.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -180,10 +180,8 @@ std::vector<Cmd> CommandSet::withoutHandler() const
 void CommandSet::notHeld(Cmd id, const char* where) const
 {
     const int i = int(id);
-    const QByteArray name =
-        i >= 0 && i < kCommandCount ? QByteArray(Command(id).name) : QByteArray::number(i);
-    std::fprintf(stderr, "Command %s (%d): %s (%s)\n", name.constData(), i, where,
-                 qPrintable(window_.objectName()));
+    const QByteArray name = i >= 0 && i < kCommandCount ? QByteArray(Command(id).name) : QByteArray::number(i);
+    std::fprintf(stderr, "Command %s (%d): %s (%s)\n", name.constData(), i, where, qPrintable(window_.objectName()));
     std::abort();
 }
 

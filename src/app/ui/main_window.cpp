@@ -160,8 +160,7 @@ void MainWindow::updateCaption()
 {
     const QMdiSubWindow* active = workspace_->currentSubWindow();
     const QString child = active ? active->windowTitle().trimmed() : QString();
-    setWindowTitle(child.isEmpty() ? values_.versionText
-                                   : values_.versionText + QStringLiteral(" - [") + child + u']');
+    setWindowTitle(child.isEmpty() ? values_.versionText : values_.versionText + QStringLiteral(" - [") + child + u']');
 }
 
 void MainWindow::showDocumentControls()

@@ -66,8 +66,7 @@ void TooltipStrip::paintEvent(QPaintEvent* event)
     painter.drawText(origin.x(), origin.y() + fontMetrics().ascent(), slogan_);
 }
 
-StatusStrip::StatusStrip(QWidget* parent)
-    : Strip(QStringLiteral("Picture3"), 315, parent), statusbar_(new QLabel(this))
+StatusStrip::StatusStrip(QWidget* parent) : Strip(QStringLiteral("Picture3"), 315, parent), statusbar_(new QLabel(this))
 {
     statusbar_->setObjectName(QStringLiteral("Statusbar"));
     statusbar_->setTextFormat(Qt::PlainText);

@@ -15,10 +15,7 @@ public:
     QString text() const override { return edit_.text(); }
     void setText(const QString& text) override { edit_.setText(text); }
     int length() const override { return int(edit_.text().size()); }
-    int selStart() const override
-    {
-        return edit_.hasSelectedText() ? edit_.selectionStart() : edit_.cursorPosition();
-    }
+    int selStart() const override { return edit_.hasSelectedText() ? edit_.selectionStart() : edit_.cursorPosition(); }
     void setSelStart(int pos) override { edit_.setCursorPosition(pos); }
     int selLength() const override { return edit_.selectionLength(); }
     void setSelLength(int len) override { edit_.setSelection(selStart(), len); }

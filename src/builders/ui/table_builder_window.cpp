@@ -3,9 +3,9 @@
 #include "app/ui/command_set.h"
 #include "app/ui/feature_host.h"
 #include "builders/spreadsheet_paste.h"
-#include "builders/ui/table_grid_model.h"
 #include "builders/table_reader.h"
 #include "builders/table_writer.h"
+#include "builders/ui/table_grid_model.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
@@ -24,8 +24,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -49,8 +49,8 @@ constexpr double kAlignTop = 1560;
 constexpr double kGridTop = 1920;
 constexpr double kGridBottomGap = 420;
 constexpr double kRowHeight = 600;
-constexpr double kColumnReserve = 600;   // grid width not shared out among columns
-constexpr double kMinColumnWidth = 720;  // the column list offers counts down to this width
+constexpr double kColumnReserve = 600;  // grid width not shared out among columns
+constexpr double kMinColumnWidth = 720; // the column list offers counts down to this width
 constexpr double kAlignGap = 12;
 constexpr double kAlignMaxWidth = 1000;
 
@@ -145,8 +145,8 @@ void TableBuilderWindow::buildControls()
     centeredCheck_ = new QCheckBox(QStringLiteral("Centered"), frame);
     centeredCheck_->setObjectName(QStringLiteral("Centeredcheck"));
 
-    widthList_->addItems({QStringLiteral("Default"), QStringLiteral("25"), QStringLiteral("30"),
-                          QStringLiteral("35"), QStringLiteral("40"), QStringLiteral("45"), QStringLiteral("50")});
+    widthList_->addItems({QStringLiteral("Default"), QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("35"),
+                          QStringLiteral("40"), QStringLiteral("45"), QStringLiteral("50")});
     borderList_->addItems({QStringLiteral("None"), QStringLiteral("Default")});
     paddingList_->addItem(QString());
     spacingList_->addItem(QString());
@@ -165,10 +165,8 @@ void TableBuilderWindow::buildControls()
         double width;
     };
     const Field fields[] = {
-        {"Columns:", columnsList_, 120, 900},
-        {"Table Width:", widthList_, 1200, 1200},
-        {"Border:", borderList_, 2640, 1100},
-        {"Cell Padding:", paddingList_, 3980, 1100},
+        {"Columns:", columnsList_, 120, 900},        {"Table Width:", widthList_, 1200, 1200},
+        {"Border:", borderList_, 2640, 1100},        {"Cell Padding:", paddingList_, 3980, 1100},
         {"Cell Spacing:", spacingList_, 5320, 1100},
     };
     int n = 1;
@@ -237,9 +235,9 @@ void TableBuilderWindow::buildControls()
 
     // Tab in the editor moves to the next cell; the edit shortcuts of the
     // window win over the line edits' own.
-    for (QWidget* w : {static_cast<QWidget*>(cellEditor_), static_cast<QWidget*>(columnsList_),
-                       static_cast<QWidget*>(widthList_), static_cast<QWidget*>(borderList_),
-                       static_cast<QWidget*>(paddingList_), static_cast<QWidget*>(spacingList_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(cellEditor_), static_cast<QWidget*>(columnsList_), static_cast<QWidget*>(widthList_),
+          static_cast<QWidget*>(borderList_), static_cast<QWidget*>(paddingList_), static_cast<QWidget*>(spacingList_)})
         w->installEventFilter(this);
     for (QComboBox* list : {columnsList_, widthList_, borderList_, paddingList_, spacingList_})
         list->lineEdit()->installEventFilter(this);
@@ -257,7 +255,8 @@ void TableBuilderWindow::layoutControls()
     const double w = PixelsToTwipsX(width());
     const double h = PixelsToTwipsY(height() - menuBar()->sizeHint().height());
     const double buttonsLeft = w - kButtonsFromRight;
-    attributesFrame_->setGeometry(TwipsRect(kMargin, kMargin, std::max(8000.0, buttonsLeft - 2 * kMargin), kFrameHeight));
+    attributesFrame_->setGeometry(
+        TwipsRect(kMargin, kMargin, std::max(8000.0, buttonsLeft - 2 * kMargin), kFrameHeight));
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setGeometry(TwipsRect(buttonsLeft, 120 + double(i) * 480, kButtonWidth, kButtonHeight));
     cellEditor_->setGeometry(TwipsRect(kMargin, kEditorTop, buttonsLeft - 2 * kMargin, kListHeight));
@@ -297,7 +296,8 @@ void TableBuilderWindow::layoutColumns()
     for (int i = 0; i < n; ++i) {
         gridView_->setColumnWidth(i, px);
         QComboBox* list = alignList(i);
-        list->setGeometry(TwipsRect(kMargin + i * (w + kAlignGap), kAlignTop, std::min(kAlignMaxWidth, w), kListHeight));
+        list->setGeometry(
+            TwipsRect(kMargin + i * (w + kAlignGap), kAlignTop, std::min(kAlignMaxWidth, w), kListHeight));
         list->show();
     }
     for (std::size_t i = std::size_t(n); i < alignLists_.size(); ++i)
@@ -374,7 +374,7 @@ void TableBuilderWindow::columnsChosen(const QString& text)
         layoutColumns();
         gridView_->verticalScrollBar()->setValue(scroll);
         gridView_->selectionModel()->setCurrentIndex(model_->index(grid_.currentRow(), grid_.currentColumn()),
-                                                    QItemSelectionModel::ClearAndSelect);
+                                                     QItemSelectionModel::ClearAndSelect);
     });
     loadEditor();
 }
@@ -408,8 +408,7 @@ void TableBuilderWindow::ok()
         return;
     }
     // Text the table leaves out is not dropped without the user's word.
-    if (TextBelowFirstEmptyRow(grid_)
-        && services.messageBox(kRowsLeftOutQuestion, MbYesNo | MbIconQuestion) != IdYes)
+    if (TextBelowFirstEmptyRow(grid_) && services.messageBox(kRowsLeftOutQuestion, MbYesNo | MbIconQuestion) != IdYes)
         return;
     insertIntoActiveDocument(html.text);
     close();

@@ -4,9 +4,7 @@
 
 namespace corvel {
 
-TableGridModel::TableGridModel(TableGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid)
-{
-}
+TableGridModel::TableGridModel(TableGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
 
 int TableGridModel::rowCount(const QModelIndex& parent) const
 {

@@ -1,8 +1,8 @@
 #include "dialogs/ui/background_dialog.h"
 
-#include "dialogs/ui/body_tag_document.h"
 #include "dialogs/browse_file_name.h"
 #include "dialogs/hex_triplet.h"
+#include "dialogs/ui/body_tag_document.h"
 #include "document/ui/scintilla_text_control.h"
 #include "platform/ui/color_value.h"
 #include "platform/ui/dialog_layout.h"
@@ -42,7 +42,8 @@ const ControlRow kRows[] = {
 
 } // namespace
 
-BackgroundDialog::BackgroundDialog(QWidget* parent, Services& services, QString& imageFolder, ScintillaTextControl& document)
+BackgroundDialog::BackgroundDialog(QWidget* parent, Services& services, QString& imageFolder,
+                                   ScintillaTextControl& document)
     : ElementDialog(parent, QStringLiteral("Background"), QStringLiteral("Background"), 7200, 3300),
       services_(services),
       imageFolder_(imageFolder),
@@ -122,7 +123,8 @@ void BackgroundDialog::browseColor(int row)
 
 void BackgroundDialog::browseImage()
 {
-    if (const std::optional<QString> name = BrowseForFileName(services_, kImageFileFilter, kImageFilePattern, imageFolder_))
+    if (const std::optional<QString> name =
+            BrowseForFileName(services_, kImageFileFilter, kImageFilePattern, imageFolder_))
         imageBox_->setText(*name);
 }
 

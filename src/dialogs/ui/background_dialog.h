@@ -39,8 +39,8 @@ private:
     ScintillaTextControl& document_;
     std::array<QLineEdit*, 5> colorBoxes_{}; // in BodyValues order
     QLineEdit* imageBox_;
-    ColorValue lastPick_ = 0;  // black until a colour is picked
-    bool tagRead_ = false;     // the boxes hold what the tag says
+    ColorValue lastPick_ = 0; // black until a colour is picked
+    bool tagRead_ = false;    // the boxes hold what the tag says
 };
 
 } // namespace corvel

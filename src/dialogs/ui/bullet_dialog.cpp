@@ -1,7 +1,7 @@
 #include "dialogs/ui/bullet_dialog.h"
 
-#include "dialogs/ui/bullet_pictures.h"
 #include "dialogs/image_markup.h"
+#include "dialogs/ui/bullet_pictures.h"
 #include "platform/ui/dialog_layout.h"
 #include "platform/ui/twips.h"
 
@@ -78,8 +78,7 @@ void BulletDialog::choose(int index)
 
 bool BulletDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int k = 0; k < kBulletCount; ++k) {
             if (watched == pictures_[size_t(k)]) {
                 choose(k);

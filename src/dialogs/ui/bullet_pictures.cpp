@@ -22,7 +22,8 @@ QPixmap BulletPicture(int index, int size)
     const QColor color = BulletColor(index);
     // Lit from the upper left: a pale highlight fading to the colour, darker at the rim.
     const QRectF ball(1, 1, size - 2, size - 2);
-    QRadialGradient shade(ball.center(), ball.width() / 2, ball.topLeft() + QPointF(ball.width() * 0.35, ball.height() * 0.3));
+    QRadialGradient shade(ball.center(), ball.width() / 2,
+                          ball.topLeft() + QPointF(ball.width() * 0.35, ball.height() * 0.3));
     shade.setColorAt(0.0, color.lighter(180));
     shade.setColorAt(0.6, color);
     shade.setColorAt(1.0, color.darker(160));

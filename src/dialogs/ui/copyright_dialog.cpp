@@ -12,7 +12,9 @@ namespace corvel {
 namespace {
 
 const ControlRow kRows[] = {
-    {"Label1", Kind::Label, "Copyright notice.  Example: 1995 ABC Corporation.  All rights reserved.",
+    {"Label1",
+     Kind::Label,
+     "Copyright notice.  Example: 1995 ABC Corporation.  All rights reserved.",
      {120, 120, 7440, 255}},
     {"Frame1", Kind::Frame, "", {120, 480, 5880, 555}},
     {"Label2", Kind::Label, "Copyright \u00A9  ", {60, 120, 1140, 315}, "Frame1"},

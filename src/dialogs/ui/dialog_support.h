@@ -23,8 +23,7 @@ void CenterOnScreen(QWidget& window);
 class ElementDialog : public QDialog {
     Q_OBJECT
 public:
-    ElementDialog(QWidget* parent, const QString& name, const QString& caption, double widthTwips,
-                  double heightTwips);
+    ElementDialog(QWidget* parent, const QString& name, const QString& caption, double widthTwips, double heightTwips);
 
     // After OK: the markup the dialog built, empty when there is nothing to insert.
     const QString& markup() const { return markup_; }
@@ -49,7 +48,7 @@ class MultiLineBox : public QPlainTextEdit {
 public:
     explicit MultiLineBox(QWidget* parent);
 
-    QString text() const;             // line breaks as CR LF
+    QString text() const;              // line breaks as CR LF
     void setText(const QString& text); // any line breaks
 
 protected:

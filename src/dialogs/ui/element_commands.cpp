@@ -8,15 +8,15 @@
 #include "dialogs/ui/background_dialog.h"
 #include "dialogs/ui/bullet_dialog.h"
 #include "dialogs/ui/copyright_dialog.h"
-#include "dialogs/ui/special_characters_window.h"
 #include "dialogs/ui/email_dialog.h"
 #include "dialogs/ui/font_color_window.h"
 #include "dialogs/ui/font_size_dialog.h"
 #include "dialogs/ui/graphic_dialog.h"
-#include "dialogs/ui/link_dialog.h"
 #include "dialogs/ui/heading_dialog.h"
+#include "dialogs/ui/link_dialog.h"
 #include "dialogs/ui/rule_dialog.h"
 #include "dialogs/ui/signature_dialog.h"
+#include "dialogs/ui/special_characters_window.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
@@ -46,11 +46,26 @@ ElementCommands::ElementCommands(FeatureHost& host) : QObject(&host.window()), h
         host_.commands().setHandler(id, [this, command = command] { (this->*command)(); });
 }
 
-GraphicDialog* ElementCommands::graphicDialog() const { return graphicDialog_; }
-BulletDialog* ElementCommands::bulletDialog() const { return bulletDialog_; }
-FontSizeDialog* ElementCommands::fontSizeDialog() const { return fontSizeDialog_; }
-FontColorWindow* ElementCommands::fontColorWindow() const { return fontColorWindow_; }
-SpecialCharactersWindow* ElementCommands::specialCharactersWindow() const { return specialCharactersWindow_; }
+GraphicDialog* ElementCommands::graphicDialog() const
+{
+    return graphicDialog_;
+}
+BulletDialog* ElementCommands::bulletDialog() const
+{
+    return bulletDialog_;
+}
+FontSizeDialog* ElementCommands::fontSizeDialog() const
+{
+    return fontSizeDialog_;
+}
+FontColorWindow* ElementCommands::fontColorWindow() const
+{
+    return fontColorWindow_;
+}
+SpecialCharactersWindow* ElementCommands::specialCharactersWindow() const
+{
+    return specialCharactersWindow_;
+}
 
 DocumentRegistry& ElementCommands::registry()
 {
@@ -114,7 +129,7 @@ void ElementCommands::hypertextLink()
 {
     DocumentWindow& doc = registry().active();
     LinkDialog dialog(&host_.window(), host_.services(), host_.folders().lastLinkDir, host_.values().exampleWebAddress,
-                     doc.textbox()->selText());
+                      doc.textbox()->selText());
     if (dialog.exec() == QDialog::Accepted)
         insert(doc, dialog.markup(), true);
 }

@@ -1,4 +1,5 @@
-// The element dialogs (headings, rules, images, bullets, links, font size and colour, special characters) and the BODY attribute editor.
+// The element dialogs (headings, rules, images, bullets, links, font size and colour, special characters) and the BODY
+// attribute editor.
 #pragma once
 
 #include <QObject>

@@ -23,8 +23,7 @@ const ControlRow kRows[] = {
 } // namespace
 
 FontSizeDialog::FontSizeDialog(QWidget* parent, Services& services)
-    : ElementDialog(parent, QStringLiteral("Fontform"), QStringLiteral("Font Size"), 3960, 1680),
-      services_(services)
+    : ElementDialog(parent, QStringLiteral("Fontform"), QStringLiteral("Font Size"), 3960, 1680), services_(services)
 {
     const LaidOutControls controls = LayOutControls(this, kRows);
     sizeList_ = controls.get<QComboBox>("Fontlist");

@@ -29,7 +29,7 @@ const ControlRow kRows[] = {
 } // namespace
 
 LinkDialog::LinkDialog(QWidget* parent, Services& services, QString& linkFolder, const QString& exampleAddress,
-                     const QString& selected)
+                       const QString& selected)
     : ElementDialog(parent, QStringLiteral("HTextform"), QStringLiteral("Hypertext Link"), 7440, 2640),
       services_(services),
       linkFolder_(linkFolder)
@@ -53,14 +53,14 @@ LinkDialog::LinkDialog(QWidget* parent, Services& services, QString& linkFolder,
 
 void LinkDialog::browse()
 {
-    if (const std::optional<QString> name = BrowseForFileName(services_, kLinkFileFilter, kLinkFilePattern, linkFolder_))
+    if (const std::optional<QString> name =
+            BrowseForFileName(services_, kLinkFileFilter, kLinkFilePattern, linkFolder_))
         addressBox_->setText(*name);
 }
 
 void LinkDialog::okPressed()
 {
-    const std::optional<QString> link =
-        HypertextLinkMarkup(addressBox_->text(), anchorBox_->text(), textBox_->text());
+    const std::optional<QString> link = HypertextLinkMarkup(addressBox_->text(), anchorBox_->text(), textBox_->text());
     if (!link) {
         services_.messageBox(kVisibleTextMessage, MbIconExclamation, kHypertextTitle);
         return;

@@ -16,7 +16,7 @@ public:
     // `linkFolder` is the remembered folder its Browse starts in and updates;
     // `exampleAddress` is shown in the prompt; `selected` becomes the visible text.
     LinkDialog(QWidget* parent, Services& services, QString& linkFolder, const QString& exampleAddress,
-              const QString& selected);
+               const QString& selected);
 
 
 protected:

@@ -1,7 +1,7 @@
 #include "dialogs/ui/special_characters_window.h"
 
-#include "dialogs/ui/dialog_support.h"
 #include "dialogs/font_markup.h"
+#include "dialogs/ui/dialog_support.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"

@@ -1,19 +1,19 @@
 #include "document/ui/document_commands.h"
 
-#include "app/ui/command_set.h"
-#include "app/ui/feature_host.h"
 #include "app/program_values.h"
 #include "app/remembered_folders.h"
 #include "app/settings.h"
-#include "document/ui/document_io.h"
-#include "document/ui/document_registry.h"
+#include "app/ui/command_set.h"
+#include "app/ui/feature_host.h"
 #include "document/file_paths.h"
-#include "document/ui/title_dialog.h"
-#include "document/ui/document_window.h"
 #include "document/page_skeleton.h"
 #include "document/recent_files.h"
 #include "document/safe_write.h"
+#include "document/ui/document_io.h"
+#include "document/ui/document_registry.h"
+#include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
+#include "document/ui/title_dialog.h"
 #include "platform/native_path.h"
 #include "platform/services.h"
 
@@ -28,8 +28,7 @@ namespace corvel {
 
 namespace {
 
-const QString kOpenFilter =
-    QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt");
+const QString kOpenFilter = QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt");
 const QString kSaveFilter = QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html");
 const QString kOpenPattern = QStringLiteral("*.htm;*.html");
 
@@ -166,8 +165,7 @@ bool DocumentCommands::load(DocumentWindow& doc, const QString& path)
     // as it was.
     const ReadResult r = LoadDocument(path, *doc.textbox());
     if (!r.ok) {
-        services_.messageBox(QStringLiteral("Cannot open %1\r\n%2").arg(DisplayPath(path), r.error),
-                             MbIconExclamation);
+        services_.messageBox(QStringLiteral("Cannot open %1\r\n%2").arg(DisplayPath(path), r.error), MbIconExclamation);
         return false;
     }
     doc.format = r.format;
@@ -281,9 +279,8 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(DocumentWindow& do
         return SaveResult::Failed;
     }
     if (target.kind == SaveTargetKind::Regular) {
-        const int answer = services_.messageBox(
-            QStringLiteral("File already exists.  OK to over-write existing file?"),
-            MbOkCancel + MbIconExclamation, QStringLiteral("Please Note"));
+        const int answer = services_.messageBox(QStringLiteral("File already exists.  OK to over-write existing file?"),
+                                                MbOkCancel + MbIconExclamation, QStringLiteral("Please Note"));
         if (answer != IdOk) {
             doc.fileName.clear();
             return SaveResult::Cancelled;
@@ -305,7 +302,8 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(DocumentWindow& do
         return SaveResult::Failed;
     case WriteStatus::PathFailure:
         doc.fileName.clear();
-        services_.messageBox(path + QStringLiteral(" is not a valid file name.  Please enter correct file name."), MbOk);
+        services_.messageBox(path + QStringLiteral(" is not a valid file name.  Please enter correct file name."),
+                             MbOk);
         return SaveResult::Failed;
     }
     host_.commands().enable(Cmd::Save);

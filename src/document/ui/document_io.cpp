@@ -91,7 +91,7 @@ QByteArray TemporaryName()
 {
     static QAtomicInt counter;
     return QByteArray(".corvel-save-") + QByteArray::number(QCoreApplication::applicationPid()) + '-'
-        + QByteArray::number(counter.fetchAndAddRelaxed(1)) + ".tmp";
+           + QByteArray::number(counter.fetchAndAddRelaxed(1)) + ".tmp";
 }
 
 // Qt's file classes cannot name the file, but they can name the folder
@@ -129,7 +129,7 @@ WriteResult WriteByBytes(const QString& path, const ScintillaTextControl& text, 
         const int err = errno;
         ::unlinkat(dir.get(), temporary.constData(), 0);
         result.status = (err == ENOSPC || err == EIO || err == EROFS || err == EDQUOT) ? WriteStatus::DeviceFailure
-                                                                                     : WriteStatus::PathFailure;
+                                                                                       : WriteStatus::PathFailure;
         result.error = SystemError(err);
     }
     return result;

@@ -15,8 +15,7 @@ namespace {
 constexpr double kWindowHeightAllowanceTwips = 1965;
 } // namespace
 
-DocumentRegistry::DocumentRegistry(QMdiArea& workspace, const ProgramValues& values,
-                                   const RememberedFolders& folders)
+DocumentRegistry::DocumentRegistry(QMdiArea& workspace, const ProgramValues& values, const RememberedFolders& folders)
     : QObject(&workspace), workspace_(workspace), values_(values), folders_(folders), slots_(1), changed_(1, 0)
 {
     connect(&workspace_, &QMdiArea::subWindowActivated, this, &DocumentRegistry::windowActivated);

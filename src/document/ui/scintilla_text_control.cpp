@@ -41,8 +41,7 @@ QsciScintilla::EolMode EolModeFor(LineBreakStyle style)
 double ContrastOnWhite(const QColor& c)
 {
     auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const double luminance =
-        0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    const double luminance = 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
     return 1.05 / (luminance + 0.05);
 }
 
@@ -64,8 +63,7 @@ void DarkenPaleColours(QsciLexer& lexer)
 
 } // namespace
 
-ScintillaTextControl::ScintillaTextControl(QWidget* parent)
-    : QsciScintilla(parent)
+ScintillaTextControl::ScintillaTextControl(QWidget* parent) : QsciScintilla(parent)
 {
     QsciScintilla::setUtf8(true);
     setEolMode(EolWindows);
@@ -265,8 +263,8 @@ void ScintillaTextControl::keyPressEvent(QKeyEvent* event)
         const long start = SendScintilla(Sci::SCI_GETSELECTIONSTART);
         const long end = SendScintilla(Sci::SCI_GETSELECTIONEND);
         const bool pairs = addedBreaks_ == LineBreakStyle::Lf
-            ? start > 0 && byteAt(start - 1) == '\r'
-            : end < SendScintilla(Sci::SCI_GETLENGTH) && byteAt(end) == '\n';
+                               ? start > 0 && byteAt(start - 1) == '\r'
+                               : end < SendScintilla(Sci::SCI_GETLENGTH) && byteAt(end) == '\n';
         if (pairs) {
             setEolMode(EolWindows);
             QsciScintilla::keyPressEvent(event);
@@ -414,7 +412,7 @@ QString ScintillaTextControl::selText() const
     if (crOfPair)
         bytes.chop(1);
     return (lfOfPair ? QStringLiteral("\n") : QString()) + QString::fromUtf8(ToCrLfBytes(bytes))
-        + (crOfPair ? QStringLiteral("\r") : QString());
+           + (crOfPair ? QStringLiteral("\r") : QString());
 }
 
 void ScintillaTextControl::setSelText(const QString& text)

@@ -8,14 +8,14 @@
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"
 #include "markup/clipboard_edits.h"
-#include "markup/ui/document_popup.h"
 #include "markup/list_builder.h"
 #include "markup/modified_caps.h"
 #include "markup/quick_format.h"
-#include "markup/ui/quick_format_bar.h"
 #include "markup/snippets.h"
 #include "markup/tag_remover.h"
 #include "markup/tag_wrap.h"
+#include "markup/ui/document_popup.h"
+#include "markup/ui/quick_format_bar.h"
 #include "platform/services.h"
 
 #include <QAction>
@@ -57,8 +57,9 @@ MarkupCommands::MarkupCommands(FeatureHost& host) : QObject(&host.window()), hos
     // The pop-up menu's items do what their namesakes of the menu bar do.
     QMenu* popup = commands.addPopup(DocumentPopupLayout());
     const std::pair<Cmd, Cmd> popupItems[] = {
-        {Cmd::PopupCut, Cmd::Cut},         {Cmd::PopupCopy, Cmd::Copy},         {Cmd::PopupPaste, Cmd::Paste},
-        {Cmd::PopupBold, Cmd::Bold},       {Cmd::PopupItalic, Cmd::Italic},     {Cmd::PopupBreak, Cmd::LineBreak},
+        {Cmd::PopupCut, Cmd::Cut},         {Cmd::PopupCopy, Cmd::Copy},
+        {Cmd::PopupPaste, Cmd::Paste},     {Cmd::PopupBold, Cmd::Bold},
+        {Cmd::PopupItalic, Cmd::Italic},   {Cmd::PopupBreak, Cmd::LineBreak},
         {Cmd::PopupCenter, Cmd::Centered}, {Cmd::PopupUseRepeater, Cmd::UseRepeater},
     };
     for (const auto& [item, namesake] : popupItems)
@@ -81,12 +82,10 @@ void MarkupCommands::wireCommands()
     commands.setHandler(Cmd::LineBreak, [this] { lineBreak(); });
     commands.setHandler(Cmd::ParagraphInsert, [this] { paragraph(); });
     commands.setHandler(Cmd::ReturnToTop, [this] { insertSnippet(kReturnToTopLink); });
-    commands.setHandler(Cmd::DayMonthYear, [this] {
-        insertSnippet(DayMonthYearText(QDate::currentDate(), QLocale::system()));
-    });
-    commands.setHandler(Cmd::MediumDate, [this] {
-        insertSnippet(MediumDateText(QDate::currentDate(), QLocale::system()));
-    });
+    commands.setHandler(Cmd::DayMonthYear,
+                        [this] { insertSnippet(DayMonthYearText(QDate::currentDate(), QLocale::system())); });
+    commands.setHandler(Cmd::MediumDate,
+                        [this] { insertSnippet(MediumDateText(QDate::currentDate(), QLocale::system())); });
     commands.setHandler(Cmd::CreditLink, [this, &services] {
         insertSnippet(CreditLinkText(host_.values().homePage));
         // Thanks even when no document took the link.

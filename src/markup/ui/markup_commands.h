@@ -1,4 +1,5 @@
-// The markup commands: wrapping, lists, snippets, quick-format buttons, removing tags, the Repeater, clipboard and undo.
+// The markup commands: wrapping, lists, snippets, quick-format buttons, removing tags, the Repeater, clipboard and
+// undo.
 #pragma once
 
 #include "markup/repeater.h"

@@ -14,8 +14,7 @@ namespace {
 constexpr double kUtilityTopTwips = 600;
 } // namespace
 
-QuickFormatBar::QuickFormatBar(QWidget& strip, CommandSet& commands)
-    : QObject(&strip), utility_(new QLineEdit(&strip))
+QuickFormatBar::QuickFormatBar(QWidget& strip, CommandSet& commands) : QObject(&strip), utility_(new QLineEdit(&strip))
 {
     double left = QuickFormatFirstLeftTwips();
     for (const ToolbarButtonRow& row : QuickFormatLayout()) {

@@ -20,9 +20,9 @@
 namespace corvel {
 
 SearchWindowBase::SearchWindowBase(FeatureHost& host, SearchTexts& texts, const QString& name, const QString& caption,
-                           double widthTwips, double heightTwips)
+                                   double widthTwips, double heightTwips)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowCloseButtonHint),
+                           | Qt::WindowCloseButtonHint),
       host_(host),
       texts_(texts)
 {

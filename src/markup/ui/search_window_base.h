@@ -44,7 +44,7 @@ protected:
     // its own, not owned by the main window (the Search commands own it), and
     // it is destroyed when it closes.
     SearchWindowBase(FeatureHost& host, SearchTexts& texts, const QString& name, const QString& caption,
-                 double widthTwips, double heightTwips);
+                     double widthTwips, double heightTwips);
 
     // The activation steps of the window.
     virtual void activated() = 0;

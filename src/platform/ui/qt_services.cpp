@@ -1,16 +1,16 @@
 #include "platform/ui/qt_services.h"
 
-#include "text/line_breaks.h"
 #include "platform/file_filter.h"
 #include "platform/message_style.h"
-#include "platform/ui/color_value.h"
 #include "platform/native_path.h"
+#include "platform/ui/color_value.h"
+#include "text/line_breaks.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -20,8 +20,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSpacerItem>
@@ -407,8 +407,7 @@ bool QtServices::settingsUsable()
 // Each call opens the store afresh: QSettings keeps an error status once it
 // has one, and a fresh object reports the state of this call alone. QSettings
 // caches the parsed file, so an unchanged file is not read again.
-QString QtServices::readSetting(const QString& section, const QString& key,
-                                const QString& defaultValue)
+QString QtServices::readSetting(const QString& section, const QString& key, const QString& defaultValue)
 {
     if (!settingsUsable())
         return defaultValue;
@@ -459,20 +458,38 @@ qint64 QtServices::startProgram(const QString& program, const QString& argument)
 // Window activation and keystrokes need the X11 window system; until they
 // are built on it they fail, as they do where there is no window system to
 // ask. Callers take the failure to mean that the program is not running.
-bool QtServices::activateWindow(const QString&) { return false; }
-bool QtServices::activateTask(qint64) { return false; }
-bool QtServices::sendKeys(const QString&, bool) { return false; }
+bool QtServices::activateWindow(const QString&)
+{
+    return false;
+}
+bool QtServices::activateTask(qint64)
+{
+    return false;
+}
+bool QtServices::sendKeys(const QString&, bool)
+{
+    return false;
+}
 
-void QtServices::clearClipboard() { QGuiApplication::clipboard()->clear(); }
+void QtServices::clearClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+}
 
 void QtServices::setClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(ToLf(text));
 }
 
-QString QtServices::clipboardText() { return ToCrLf(QGuiApplication::clipboard()->text()); }
+QString QtServices::clipboardText()
+{
+    return ToCrLf(QGuiApplication::clipboard()->text());
+}
 
-void QtServices::beep() { QApplication::beep(); }
+void QtServices::beep()
+{
+    QApplication::beep();
+}
 
 void QtServices::setBusy(bool busy)
 {

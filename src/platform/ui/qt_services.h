@@ -34,8 +34,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     bool printSetup() override;
 
-    QString readSetting(const QString& section, const QString& key,
-                        const QString& defaultValue) override;
+    QString readSetting(const QString& section, const QString& key, const QString& defaultValue) override;
     bool writeSetting(const QString& section, const QString& key, const QString& value) override;
 
     qint64 startProgram(const QString& program, const QString& argument = QString()) override;

@@ -23,10 +23,22 @@ double DpiY()
 
 } // namespace
 
-int TwipsToPixelsX(double twips) { return int(std::lround(twips * DpiX() / 1440.0)); }
-int TwipsToPixelsY(double twips) { return int(std::lround(twips * DpiY() / 1440.0)); }
-double PixelsToTwipsX(int pixels) { return pixels * 1440.0 / DpiX(); }
-double PixelsToTwipsY(int pixels) { return pixels * 1440.0 / DpiY(); }
+int TwipsToPixelsX(double twips)
+{
+    return int(std::lround(twips * DpiX() / 1440.0));
+}
+int TwipsToPixelsY(double twips)
+{
+    return int(std::lround(twips * DpiY() / 1440.0));
+}
+double PixelsToTwipsX(int pixels)
+{
+    return pixels * 1440.0 / DpiX();
+}
+double PixelsToTwipsY(int pixels)
+{
+    return pixels * 1440.0 / DpiY();
+}
 
 double ScreenWidthTwips()
 {
