@@ -16,7 +16,7 @@ list(APPEND UI_SOURCES
   src/dialogs/ui/bullet_pictures.cpp
   src/dialogs/ui/bullet_dialog.cpp
   src/dialogs/ui/copyright_dialog.cpp
-  src/dialogs/ui/special_characters_window.cpp
+  src/dialogs/ui/characters_window.cpp
   src/dialogs/ui/dialog_support.cpp
   src/dialogs/ui/element_commands.cpp
   src/dialogs/ui/email_dialog.cpp

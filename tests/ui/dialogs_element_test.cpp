@@ -12,7 +12,7 @@
 #include "dialogs/ui/link_dialog.h"
 #include "dialogs/ui/rule_dialog.h"
 #include "dialogs/ui/signature_dialog.h"
-#include "dialogs/ui/special_characters_window.h"
+#include "dialogs/ui/characters_window.h"
 #include "dialogs_test_support.h"
 #include "markup/selection_gate.h"
 

@@ -16,7 +16,7 @@
 #include "dialogs/ui/link_dialog.h"
 #include "dialogs/ui/rule_dialog.h"
 #include "dialogs/ui/signature_dialog.h"
-#include "dialogs/ui/special_characters_window.h"
+#include "dialogs/ui/characters_window.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
 #include "document/ui/scintilla_text_control.h"

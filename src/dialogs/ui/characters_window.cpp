@@ -1,4 +1,4 @@
-#include "dialogs/ui/special_characters_window.h"
+#include "dialogs/ui/characters_window.h"
 
 #include "dialogs/font_markup.h"
 #include "dialogs/ui/dialog_support.h"
