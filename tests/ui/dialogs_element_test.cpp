@@ -3,6 +3,7 @@
 // next opening.
 #include "dialogs/ui/anchor_dialog.h"
 #include "dialogs/ui/bullet_dialog.h"
+#include "dialogs/ui/characters_window.h"
 #include "dialogs/ui/copyright_dialog.h"
 #include "dialogs/ui/email_dialog.h"
 #include "dialogs/ui/font_color_window.h"
@@ -12,7 +13,6 @@
 #include "dialogs/ui/link_dialog.h"
 #include "dialogs/ui/rule_dialog.h"
 #include "dialogs/ui/signature_dialog.h"
-#include "dialogs/ui/characters_window.h"
 #include "dialogs_test_support.h"
 #include "markup/selection_gate.h"
 
