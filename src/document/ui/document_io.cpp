@@ -66,75 +66,6 @@ ReadResult ReadInto(const QString& path, ScintillaTextControl& text)
         [&text](qint64 bytes) { text.reserveLoad(bytes); });
 }
 
-// The file a write to the bytes `path` changes: symbolic links followed, as
-// the writer follows them for the paths it can name.
-QByteArray ResolveNativeLinks(QByteArray path)
-{
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            break;
-        QByteArray target(4096, '\0');
-        const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
-        if (n <= 0 || n >= target.size())
-            break;
-        target.truncate(n);
-        if (!target.startsWith('/'))
-            target = path.left(path.lastIndexOf('/') + 1) + target;
-        path = target;
-    }
-    return path;
-}
-
-// A name in the folder that no other save of this program uses.
-QByteArray TemporaryName()
-{
-    static QAtomicInt counter;
-    return QByteArray(".corvel-save-") + QByteArray::number(QCoreApplication::applicationPid()) + '-'
-           + QByteArray::number(counter.fetchAndAddRelaxed(1)) + ".tmp";
-}
-
-// Qt's file classes cannot name the file, but they can name the folder
-// through the link the process holds to it. The text is written atomically
-// to a new file of a name they can name there, given the old file's mode and
-// owner, and then takes the file's place in one rename by its bytes.
-WriteResult WriteByBytes(const QString& path, const ScintillaTextControl& text, FileFormat format)
-{
-    WriteResult result;
-    const QByteArray target = ResolveNativeLinks(NativePath(path));
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
-    const QByteArray name = target.mid(slash + 1);
-    const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0) {
-        result.status = WriteStatus::PathFailure;
-        result.error = SystemError(errno);
-        return result;
-    }
-    const QByteArray temporary = TemporaryName();
-    const QString alias = DescriptorPath(dir.get()) + u'/' + QString::fromUtf8(temporary);
-    result = WriteDocumentFile(alias, text.utf8View(), format);
-    if (!result.ok()) {
-        ::unlinkat(dir.get(), temporary.constData(), 0);
-        return result;
-    }
-    struct stat old;
-    if (::fstatat(dir.get(), name.constData(), &old, 0) == 0) {
-        ::fchmodat(dir.get(), temporary.constData(), old.st_mode & 07777, 0);
-        // Only an administrator may give a file away: otherwise the file
-        // becomes the saver's, as any new file would.
-        [[maybe_unused]] const int owned = ::fchownat(dir.get(), temporary.constData(), old.st_uid, old.st_gid, 0);
-    }
-    if (::renameat(dir.get(), temporary.constData(), dir.get(), name.constData()) != 0) {
-        const int err = errno;
-        ::unlinkat(dir.get(), temporary.constData(), 0);
-        result.status = (err == ENOSPC || err == EIO || err == EROFS || err == EDQUOT) ? WriteStatus::DeviceFailure
-                                                                                       : WriteStatus::PathFailure;
-        result.error = SystemError(err);
-    }
-    return result;
-}
-
 } // namespace
 
 ReadResult LoadDocument(const QString& path, ScintillaTextControl& text)
@@ -151,8 +82,8 @@ ReadResult LoadDocument(const QString& path, ScintillaTextControl& text)
 
 WriteResult SaveDocumentText(const QString& path, const ScintillaTextControl& text, FileFormat format)
 {
-    if (!QtCanName(path))
-        return WriteByBytes(path, text, format);
+    // The writer names files by their bytes, so names that are not UTF-8 get
+    // the same care as any other.
     return WriteDocumentFile(path, text.utf8View(), format);
 }
 
