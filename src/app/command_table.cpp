@@ -362,15 +362,9 @@ double QuickFormatFirstLeftTwips()
     return ToolbarButtonLeftTwips(kLastSideBySide) + ToolbarLayout()[kLastSideBySide].widthTwips + kQuickFormatGapTwips;
 }
 
-std::vector<Cmd> LayoutCommands(const std::vector<LayoutRow>& layout)
-{
-    std::vector<Cmd> ids;
-    for (const LayoutRow& row : layout)
-        if (row.kind == K::Menu || row.kind == K::Item)
-            ids.push_back(row.id);
-    return ids;
-}
+namespace {
 
+// Every shortcut a layout's items use, in QKeySequence portable text.
 QStringList LayoutShortcuts(const std::vector<LayoutRow>& layout)
 {
     QStringList keys;
@@ -379,6 +373,8 @@ QStringList LayoutShortcuts(const std::vector<LayoutRow>& layout)
             keys << Command(row.id).shortcutText();
     return keys;
 }
+
+} // namespace
 
 QStringList MainWindowShortcuts()
 {

@@ -227,11 +227,6 @@ inline constexpr double kQuickFormatGapTwips = 120;
 double ToolbarButtonLeftTwips(int index);
 double QuickFormatFirstLeftTwips();
 
-// The ids a layout holds (menus, items), in order.
-std::vector<Cmd> LayoutCommands(const std::vector<LayoutRow>& layout);
-
-// Every shortcut a layout's items use, in QKeySequence portable text.
-QStringList LayoutShortcuts(const std::vector<LayoutRow>& layout);
 // The main window's shortcuts: its menus' and F1.
 QStringList MainWindowShortcuts();
 

@@ -44,8 +44,7 @@ QWidget& TestHost::toolbarStrip()
 
 void TestHost::showDocumentControls()
 {
-    for (Cmd menu : {Cmd::EditMenu, Cmd::InsertMenu, Cmd::FormatMenu})
-        commands_->enable(menu);
+    EnableDocumentMenus(*commands_);
 }
 
 QAction* TestHost::action(Cmd id) const

@@ -142,11 +142,6 @@ void CommandSet::setHandler(Cmd id, std::function<void()> handler)
     a->setEnabled(Command(id).startEnabled);
 }
 
-bool CommandSet::hasHandler(Cmd id) const
-{
-    return holds(id) && bool(handlers_[size_t(id)]);
-}
-
 void CommandSet::run(Cmd id)
 {
     action(id);
@@ -183,6 +178,12 @@ void CommandSet::notHeld(Cmd id, const char* where) const
     const QByteArray name = i >= 0 && i < kCommandCount ? QByteArray(Command(id).name) : QByteArray::number(i);
     std::fprintf(stderr, "Command %s (%d): %s (%s)\n", name.constData(), i, where, qPrintable(window_.objectName()));
     std::abort();
+}
+
+void EnableDocumentMenus(CommandSet& commands)
+{
+    for (Cmd menu : {Cmd::EditMenu, Cmd::InsertMenu, Cmd::FormatMenu})
+        commands.enable(menu);
 }
 
 void AddMainWindowCommands(CommandSet& commands, QMenuBar& bar, const std::function<void(QMenu*)>& windowList)

@@ -44,7 +44,6 @@ public:
     // Gives `id` its command; its action then takes its start-up state. An
     // item with no command stays disabled.
     void setHandler(Cmd id, std::function<void()> handler);
-    bool hasHandler(Cmd id) const;
     // Runs the command of `id` whatever the state of its action (toolbar
     // buttons run commands whose menu items may still be disabled).
     void run(Cmd id);
@@ -71,6 +70,10 @@ private:
     std::vector<QMenu*> menus_;
     std::vector<std::function<void()>> handlers_;
 };
+
+// Once a document exists: the Edit, Insert and Format menus become available
+// for the rest of the run.
+void EnableDocumentMenus(CommandSet& commands);
 
 // The main window's commands: its menu bar, F1 and the toolbar's own.
 void AddMainWindowCommands(CommandSet& commands, QMenuBar& bar, const std::function<void(QMenu*)>& windowList);

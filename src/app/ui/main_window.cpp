@@ -165,8 +165,7 @@ void MainWindow::updateCaption()
 
 void MainWindow::showDocumentControls()
 {
-    for (Cmd menu : {Cmd::EditMenu, Cmd::InsertMenu, Cmd::FormatMenu})
-        commands_->enable(menu);
+    EnableDocumentMenus(*commands_);
 }
 
 HelpWindow* MainWindow::helpWindow() const

@@ -45,7 +45,6 @@ public:
     void setCloseGuard(std::function<bool()> guard) override { closeGuard_ = std::move(guard); }
     void endProgram() override;
 
-    Strip* toolbar() const { return toolbarStrip_; }
     TooltipStrip* tooltipStrip() const { return tooltipStrip_; }
     StatusStrip* statusStrip() const { return statusStrip_; }
     HelpWindow* helpWindow() const;
