@@ -31,6 +31,7 @@ enum class Cmd {
     SaveAs,
     Close,
     Print,
+    PrintPreview,
     InsertFile,
     NewTemplate,
     RecentFile0,

@@ -117,7 +117,7 @@ TEST(MainWindow, ItemsWithoutACommandYet)
     QStringList missing;
     for (Cmd id : form.commands().withoutHandler())
         missing << Command(id).objectName();
-    EXPECT_EQ(missing, QStringList({"mnuPrint", "mnuInserts", "mnuNewTempl", "mnuCreateframes", "mnuMailto",
+    EXPECT_EQ(missing, QStringList({"mnuPrint", "mnuPrintPreview", "mnuInserts", "mnuNewTempl", "mnuCreateframes", "mnuMailto",
                                     "mnuInsertTemplate", "mnuSpeller", "mnuSpellexe", "mnuOpenBrowser",
                                     "mnuChangeSpeller", "mnuChangeBrowser", "rotateWindows"}));
     for (Cmd id : form.commands().withoutHandler())
