@@ -348,10 +348,17 @@ const std::vector<ToolbarButtonRow>& QuickFormatLayout()
 }
 // clang-format on
 
-double ToolbarButtonLeftTwips(int index)
+double ToolbarButtonLeftTwips(int index, double screenWidthTwips)
 {
-    double left = kToolbarFirstLeftTwips;
     const std::vector<ToolbarButtonRow>& rows = ToolbarLayout();
+    if (index >= kFirstRightHandButton) {
+        // Each button after the first of them stands directly left of the one before.
+        double left = screenWidthTwips - kRightHandButtonsFromEdgeTwips;
+        for (int i = kFirstRightHandButton + 1; i <= index && i < int(rows.size()); ++i)
+            left -= rows[size_t(i)].widthTwips;
+        return left;
+    }
+    double left = kToolbarFirstLeftTwips;
     for (int i = 0; i < index && i < int(rows.size()); ++i)
         left += rows[size_t(i)].widthTwips;
     return left;
@@ -360,7 +367,8 @@ double ToolbarButtonLeftTwips(int index)
 double QuickFormatFirstLeftTwips()
 {
     constexpr int kLastSideBySide = 14;
-    return ToolbarButtonLeftTwips(kLastSideBySide) + ToolbarLayout()[kLastSideBySide].widthTwips + kQuickFormatGapTwips;
+    return ToolbarButtonLeftTwips(kLastSideBySide, 0) + ToolbarLayout()[kLastSideBySide].widthTwips
+           + kQuickFormatGapTwips;
 }
 
 namespace {

@@ -222,10 +222,13 @@ const std::vector<ToolbarButtonRow>& QuickFormatLayout();
 
 // Toolbar geometry in twips: button 0 stands 60 twips from the left, buttons
 // 1 to 14 side by side after it; the quick-format row starts 120 twips right
-// of button 14.
+// of button 14. Button 15 stands 420 twips left of the screen's right edge
+// and button 16 directly left of it.
 inline constexpr double kToolbarFirstLeftTwips = 60;
 inline constexpr double kQuickFormatGapTwips = 120;
-double ToolbarButtonLeftTwips(int index);
+inline constexpr int kFirstRightHandButton = 15;
+inline constexpr double kRightHandButtonsFromEdgeTwips = 420;
+double ToolbarButtonLeftTwips(int index, double screenWidthTwips);
 double QuickFormatFirstLeftTwips();
 
 // The main window's shortcuts: its menus' and F1.

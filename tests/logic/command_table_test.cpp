@@ -65,14 +65,17 @@ TEST(CommandTable, FindsBrokenLayouts)
     }
 }
 
-// Button 0 stands 60 twips from the left, 1 to 14 side by side after it, and
-// the quick-format row 120 twips right of button 14.
+// Button 0 stands 60 twips from the left, 1 to 14 side by side after it, the
+// quick-format row 120 twips right of button 14; button 15 stands 420 twips
+// from the screen's right edge and button 16 (375 wide) directly left of it.
 TEST(CommandTable, ToolbarGeometry)
 {
     EXPECT_EQ(ToolbarLayout().size(), 17u);
     EXPECT_EQ(QuickFormatLayout().size(), 10u);
-    EXPECT_EQ(ToolbarButtonLeftTwips(0), 60);
-    EXPECT_EQ(ToolbarButtonLeftTwips(14), 60 + 14 * 360);
+    EXPECT_EQ(ToolbarButtonLeftTwips(0, 19200), 60);
+    EXPECT_EQ(ToolbarButtonLeftTwips(14, 19200), 60 + 14 * 360);
+    EXPECT_EQ(ToolbarButtonLeftTwips(15, 19200), 19200 - 420);
+    EXPECT_EQ(ToolbarButtonLeftTwips(16, 19200), 19200 - 420 - 375);
     EXPECT_EQ(QuickFormatFirstLeftTwips(), 60 + 15 * 360 + 120);
     EXPECT_EQ(Command(ToolbarLayout()[14].id).tooltipText(), "Insert Break <BR>");
     EXPECT_EQ(Command(QuickFormatLayout()[4].id).tooltipText(), "Heading X-Large");

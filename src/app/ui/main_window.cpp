@@ -3,7 +3,9 @@
 #include "app/settings.h"
 #include "app/ui/command_set.h"
 #include "app/ui/help_window.h"
+#include "app/ui/strip_tooltips.h"
 #include "app/ui/strips.h"
+#include "app/ui/toolbar.h"
 #include "document/ui/document_registry.h"
 #include "platform/services.h"
 #include "platform/ui/twips.h"
@@ -23,8 +25,7 @@ namespace corvel {
 
 namespace {
 
-// Toolbar buttons are 330 twips high; the strip adds 105 twips around them.
-constexpr double kToolbarButtonHeightTwips = 330;
+// The toolbar strip is 105 twips higher than its buttons.
 constexpr double kToolbarStripMarginTwips = 105;
 
 const QString kSlogan = QStringLiteral("Corvel \u2014 every tag exactly where you put it");
@@ -40,6 +41,7 @@ MainWindow::MainWindow(Services& services, const QString& programFilePath, QWidg
     buildStrips();
     followActiveCaption();
     buildCommands();
+    buildToolbar();
     drawSlogan();
     openRegistry();
     onEndProgram = [this] {
@@ -81,8 +83,7 @@ void MainWindow::buildStrips()
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    toolbarStrip_ =
-        new Strip(QStringLiteral("Picture1"), kToolbarButtonHeightTwips + kToolbarStripMarginTwips, central);
+    toolbarStrip_ = new Strip(QStringLiteral("Picture1"), Toolbar::kHeightTwips + kToolbarStripMarginTwips, central);
     tooltipStrip_ = new TooltipStrip(central);
     workspace_ = new QMdiArea(central);
     workspace_->setObjectName(QStringLiteral("Workspace"));
@@ -122,6 +123,19 @@ void MainWindow::buildCommands()
     commands_->setHandler(Cmd::Cascade, [this] { cascadeWindows(); });
     commands_->setHandler(Cmd::Tile, [this] { tileWindows(); });
     commands_->setHandler(Cmd::ArrangeIcons, [this] { arrangeIcons(); });
+    commands_->setHandler(Cmd::RotateWindows, [this] { rotateWindows(); });
+}
+
+// The toolbar buttons and their tooltips in the tooltip strip, which go away
+// after every click and when a menu of the menu bar opens.
+void MainWindow::buildToolbar()
+{
+    tooltips_ = new StripTooltips(*toolbarStrip_, *tooltipStrip_, *workspace_);
+    toolbar_ = new Toolbar(*toolbarStrip_, *commands_, [this] { tooltips_->hide(); });
+    connect(commands_, &CommandSet::menuAboutToShow, this, [this](Cmd menu) {
+        if (menu == Cmd::FileMenu || menu == Cmd::EditMenu || menu == Cmd::InsertMenu || menu == Cmd::HelpMenu)
+            tooltips_->hide();
+    });
 }
 
 void MainWindow::drawSlogan()
@@ -165,6 +179,7 @@ void MainWindow::updateCaption()
 
 void MainWindow::showDocumentControls()
 {
+    toolbar_->showDocumentButtons();
     EnableDocumentMenus(*commands_);
 }
 
@@ -247,6 +262,23 @@ void MainWindow::arrangeIcons()
         w->move(x, y - s.height());
         x += s.width();
     }
+}
+
+void MainWindow::rotateWindows()
+{
+    QMdiSubWindow* front = workspace_->activeSubWindow();
+    const QList<QMdiSubWindow*> stack = workspace_->subWindowList(QMdiArea::StackingOrder);
+    if (!front || stack.size() < 2)
+        return;
+    // The stacking order runs from the back to the front.
+    QMdiSubWindow* next = nullptr;
+    for (qsizetype i = stack.size() - 1; i >= 0 && !next; --i)
+        if (stack[i] != front && stack[i]->isVisible())
+            next = stack[i];
+    if (!next)
+        return;
+    workspace_->setActiveSubWindow(next);
+    front->lower();
 }
 
 // The Windows menu lists the open child windows below its own items.

@@ -21,6 +21,8 @@ class DocumentRegistry;
 class HelpWindow;
 class Strip;
 class StatusStrip;
+class StripTooltips;
+class Toolbar;
 class TooltipStrip;
 
 class MainWindow : public QMainWindow, public FeatureHost {
@@ -46,6 +48,8 @@ public:
     void endProgram() override;
 
     TooltipStrip* tooltipStrip() const { return tooltipStrip_; }
+    Toolbar* toolbar() const { return toolbar_; }
+    StripTooltips* tooltips() const { return tooltips_; }
     StatusStrip* statusStrip() const { return statusStrip_; }
     HelpWindow* helpWindow() const;
 
@@ -58,6 +62,8 @@ public:
     void cascadeWindows();
     void tileWindows();
     void arrangeIcons();
+    // Puts the window in front behind all others; the one behind it comes to the front.
+    void rotateWindows();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +75,7 @@ private:
     void buildStrips();
     void followActiveCaption();
     void buildCommands();
+    void buildToolbar();
     void drawSlogan();
     void openRegistry();
 
@@ -84,6 +91,8 @@ private:
     Strip* toolbarStrip_ = nullptr;
     TooltipStrip* tooltipStrip_ = nullptr;
     StatusStrip* statusStrip_ = nullptr;
+    Toolbar* toolbar_ = nullptr;
+    StripTooltips* tooltips_ = nullptr;
     std::function<bool()> closeGuard_;
     QList<QAction*> windowListActions_;
     QPointer<HelpWindow> help_;
