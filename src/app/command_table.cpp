@@ -1,5 +1,7 @@
 #include "app/command_table.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QSet>
 
@@ -352,8 +354,15 @@ double ToolbarButtonLeftTwips(int index, double screenWidthTwips)
 {
     const std::vector<ToolbarButtonRow>& rows = ToolbarLayout();
     if (index >= kFirstRightHandButton) {
-        // Each button after the first of them stands directly left of the one before.
-        double left = screenWidthTwips - kRightHandButtonsFromEdgeTwips;
+        // Each button after the first of them stands directly left of the one
+        // before. On a screen too narrow for the whole row they stay right of
+        // the quick-format buttons rather than cover them.
+        double rowEnd = QuickFormatFirstLeftTwips() + kQuickFormatGapTwips;
+        for (const ToolbarButtonRow& row : QuickFormatLayout())
+            rowEnd += row.widthTwips;
+        for (int i = kFirstRightHandButton + 1; i < int(rows.size()); ++i)
+            rowEnd += rows[size_t(i)].widthTwips;
+        double left = std::max(screenWidthTwips - kRightHandButtonsFromEdgeTwips, rowEnd);
         for (int i = kFirstRightHandButton + 1; i <= index && i < int(rows.size()); ++i)
             left -= rows[size_t(i)].widthTwips;
         return left;

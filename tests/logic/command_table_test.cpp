@@ -76,6 +76,10 @@ TEST(CommandTable, ToolbarGeometry)
     EXPECT_EQ(ToolbarButtonLeftTwips(14, 19200), 60 + 14 * 360);
     EXPECT_EQ(ToolbarButtonLeftTwips(15, 19200), 19200 - 420);
     EXPECT_EQ(ToolbarButtonLeftTwips(16, 19200), 19200 - 420 - 375);
+    // A narrow screen: they keep 120 twips right of the quick-format row.
+    const double quickFormatEnd = QuickFormatFirstLeftTwips() + 3045;
+    EXPECT_EQ(ToolbarButtonLeftTwips(16, 6000), quickFormatEnd + 120);
+    EXPECT_EQ(ToolbarButtonLeftTwips(15, 6000), quickFormatEnd + 120 + 375);
     EXPECT_EQ(QuickFormatFirstLeftTwips(), 60 + 15 * 360 + 120);
     EXPECT_EQ(Command(ToolbarLayout()[14].id).tooltipText(), "Insert Break <BR>");
     EXPECT_EQ(Command(QuickFormatLayout()[4].id).tooltipText(), "Heading X-Large");
