@@ -3,23 +3,9 @@
 #include "document/text_control.h"
 #include "markup/selection_gate.h"
 #include "platform/services.h"
+#include "text/trim_spaces.h"
 
 namespace corvel {
-
-namespace {
-
-QStringView TrimSpaces(QStringView text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
-} // namespace
 
 RepeaterParse ParseRepeater(QStringView selected)
 {

@@ -11,13 +11,19 @@ const QHash<QString, QString>& NamedKeys()
 {
     static const QHash<QString, QString> keys = [] {
         QHash<QString, QString> k = {
-            {"enter", "Return"},      {"return", "Return"},  {"tab", "Tab"},          {"end", "End"},
-            {"home", "Home"},         {"up", "Up"},          {"down", "Down"},        {"left", "Left"},
-            {"right", "Right"},       {"esc", "Escape"},     {"escape", "Escape"},    {"bs", "BackSpace"},
-            {"bksp", "BackSpace"},    {"backspace", "BackSpace"}, {"del", "Delete"},  {"delete", "Delete"},
-            {"ins", "Insert"},        {"insert", "Insert"},  {"pgup", "Prior"},       {"pgdn", "Next"},
-            {"break", "Break"},       {"capslock", "Caps_Lock"}, {"numlock", "Num_Lock"},
-            {"scrolllock", "Scroll_Lock"}, {"prtsc", "Print"}, {"help", "Help"},
+            {"enter", "Return"},     {"return", "Return"},
+            {"tab", "Tab"},          {"end", "End"},
+            {"home", "Home"},        {"up", "Up"},
+            {"down", "Down"},        {"left", "Left"},
+            {"right", "Right"},      {"esc", "Escape"},
+            {"escape", "Escape"},    {"bs", "BackSpace"},
+            {"bksp", "BackSpace"},   {"backspace", "BackSpace"},
+            {"del", "Delete"},       {"delete", "Delete"},
+            {"ins", "Insert"},       {"insert", "Insert"},
+            {"pgup", "Prior"},       {"pgdn", "Next"},
+            {"break", "Break"},      {"capslock", "Caps_Lock"},
+            {"numlock", "Num_Lock"}, {"scrolllock", "Scroll_Lock"},
+            {"prtsc", "Print"},      {"help", "Help"},
         };
         for (int i = 1; i <= 16; ++i)
             k.insert(QStringLiteral("f%1").arg(i), QStringLiteral("F%1").arg(i));
@@ -30,11 +36,10 @@ const QHash<QString, QString>& NamedKeys()
 QString CharacterKey(QChar c)
 {
     static const QHash<QChar, QString> punctuation = {
-        {u' ', "space"},        {u',', "comma"},         {u'.', "period"},     {u'/', "slash"},
-        {u'-', "minus"},        {u'=', "equal"},         {u';', "semicolon"},  {u'\'', "apostrophe"},
-        {u'[', "bracketleft"},  {u']', "bracketright"},  {u'\\', "backslash"}, {u'`', "grave"},
-        {u'+', "plus"},         {u'^', "asciicircum"},   {u'%', "percent"},    {u'~', "asciitilde"},
-        {u'(', "parenleft"},    {u')', "parenright"},    {u'{', "braceleft"},  {u'}', "braceright"},
+        {u' ', "space"},      {u',', "comma"},     {u'.', "period"},      {u'/', "slash"},       {u'-', "minus"},
+        {u'=', "equal"},      {u';', "semicolon"}, {u'\'', "apostrophe"}, {u'[', "bracketleft"}, {u']', "bracketright"},
+        {u'\\', "backslash"}, {u'`', "grave"},     {u'+', "plus"},        {u'^', "asciicircum"}, {u'%', "percent"},
+        {u'~', "asciitilde"}, {u'(', "parenleft"}, {u')', "parenright"},  {u'{', "braceleft"},   {u'}', "braceright"},
     };
     if (c.unicode() < 0x80 && c.isLetterOrNumber())
         return QString(c.toLower());

@@ -1,0 +1,3 @@
+# Tests of the external-program tools.
+list(APPEND LOGIC_TEST_SOURCES
+  logic/browser_preview_test.cpp)
