@@ -14,7 +14,8 @@ TEST(BrowserPreview, PreviewPage)
         {"<HTML><HEAD><TITLE>Home</TITLE></HEAD><BODY>Hi</BODY></HTML>",
          "<HTML><HEAD><TITLE>TEST</TITLE></HEAD><BODY>Hi</BODY></HTML>"},
         // Any case; the rest of the document stays as written.
-        {"<html><head><title>Home</title></head><body>x</body>", "<HTML><HEAD><TITLE>TEST</title></head><body>x</body>"},
+        {"<html><head><title>Home</title></head><body>x</body>",
+         "<HTML><HEAD><TITLE>TEST</title></head><body>x</body>"},
         // Everything before the first closing title goes, whatever it is.
         {"junk <TITLE>a</TITLE><TITLE>b</TITLE>", "<HTML><HEAD><TITLE>TEST</TITLE><TITLE>b</TITLE>"},
         {"<P>no title</P>", "<P>no title</P>"},

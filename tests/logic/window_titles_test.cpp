@@ -9,7 +9,7 @@ TEST(WindowTitles, ExactTitleFirstThenPrefix)
 {
     const QStringList titles = {"Netscape - [Home]", "Netscape - [TEST]", "Netscape", "TEST - Microsoft Internet"};
     EXPECT_EQ(PickWindowByTitle(titles, "Netscape - [TEST]"), 1);
-    EXPECT_EQ(PickWindowByTitle(titles, "Netscape"), 2);       // exact beats the earlier prefix match
+    EXPECT_EQ(PickWindowByTitle(titles, "Netscape"), 2);         // exact beats the earlier prefix match
     EXPECT_EQ(PickWindowByTitle(titles, "TEST - Microsoft"), 3); // prefix
     EXPECT_EQ(PickWindowByTitle(titles, "netscape"), -1);        // letter case counts
     EXPECT_EQ(PickWindowByTitle(titles, "Mozilla"), -1);

@@ -35,6 +35,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
+    // The keys scroll and select the text as soon as the window opens.
+    browser_->setFocus();
     resize(720, 640);
 }
 

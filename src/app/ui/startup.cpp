@@ -2,14 +2,13 @@
 
 #include "app/huge_pages.h"
 #include "app/ui/features.h"
+#include "app/ui/icons.h"
 #include "app/ui/main_window.h"
 #include "document/ui/document_commands.h"
 #include "platform/native_path.h"
 #include "platform/ui/qt_services.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPixmap>
 
 #include <csignal>
 
@@ -17,30 +16,12 @@ namespace corvel {
 
 namespace {
 
-// The program's icon: angle brackets on a rounded square.
-QIcon AppIcon()
-{
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x1F, 0x4E, 0x79));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(34);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("<>"));
-    return QIcon(pixmap);
-}
-
 void NameApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Corvel"));
     QApplication::setOrganizationName(QStringLiteral("Corvel"));
-    QApplication::setWindowIcon(AppIcon());
+    QApplication::setDesktopFileName(QStringLiteral("org.corvel.Corvel"));
+    QApplication::setWindowIcon(ApplicationIcon());
 }
 
 // Files named on the command line open as File > Open opens a chosen file.

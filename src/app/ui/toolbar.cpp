@@ -2,6 +2,7 @@
 
 #include "app/command_table.h"
 #include "app/ui/command_set.h"
+#include "app/ui/icons.h"
 #include "platform/ui/twips.h"
 
 #include <QImage>
@@ -34,8 +35,8 @@ void VLine(QPainter& p, int x, int y, int length, const QColor& c)
 
 } // namespace
 
-ToolbarButton::ToolbarButton(const QString& iconName, QWidget* parent)
-    : QAbstractButton(parent), icon_(new QSvgRenderer(QStringLiteral(":/toolbar/%1.svg").arg(iconName), this))
+ToolbarButton::ToolbarButton(const char* iconName, QWidget* parent)
+    : QAbstractButton(parent), icon_(new QSvgRenderer(ToolbarIconPath(iconName), this))
 {
     // The document keeps the keyboard focus; every command of the toolbar
     // is also in a menu or has a key of its own.
@@ -112,7 +113,7 @@ Toolbar::Toolbar(QWidget& strip, CommandSet& commands, std::function<void()> aft
     for (int i = 0; i < int(rows.size()); ++i) {
         const ToolbarButtonRow& row = rows[size_t(i)];
         const CommandRow& command = Command(row.id);
-        auto* b = new ToolbarButton(QString::fromLatin1(command.icon), &strip);
+        auto* b = new ToolbarButton(command.icon, &strip);
         b->setObjectName(QStringLiteral("Thebutton%1").arg(i));
         b->setToolTip(command.tooltipText());
         b->setAccessibleName(command.tooltipText());

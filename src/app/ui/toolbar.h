@@ -22,8 +22,8 @@ class ToolbarButton : public QAbstractButton {
 public:
     enum class Picture { Up, Down };
 
-    // `iconName` names the drawing `:/toolbar/<iconName>.svg`.
-    ToolbarButton(const QString& iconName, QWidget* parent);
+    // `iconName` names the button's drawing in the toolbar pictures.
+    ToolbarButton(const char* iconName, QWidget* parent);
 
     Picture picture() const { return picture_; }
     void setPicture(Picture picture);

@@ -153,8 +153,7 @@ bool X11Desktop::send(const std::vector<KeyStroke>& strokes, bool wait)
             bool ascii = true;
             for (QChar c : k.text)
                 ascii = ascii && c.unicode() < 0x80;
-            xdo_enter_text_window(xdo, CURRENTWINDOW, k.text.toUtf8().constData(),
-                                  ascii ? kKeyDelay : kWideTextDelay);
+            xdo_enter_text_window(xdo, CURRENTWINDOW, k.text.toUtf8().constData(), ascii ? kKeyDelay : kWideTextDelay);
         } else {
             xdo_send_keysequence_window(xdo, CURRENTWINDOW, k.toString().toUtf8().constData(), kKeyDelay);
         }
