@@ -46,6 +46,7 @@ public:
     bool activateWindow(const QString&) override { return false; }
     bool activateTask(qint64) override { return false; }
     bool sendKeys(const QString&, bool) override { return false; }
+    bool typeText(const QString&, bool) override { return false; }
     void clearClipboard() override { clipboard.clear(); }
     void setClipboardText(const QString& text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }

@@ -87,8 +87,12 @@ public:
     virtual bool activateWindow(const QString& title) = 0;
     // Brings the main window of the program with this task number to the front.
     virtual bool activateTask(qint64 task) = 0;
-    // Sends a keystroke string ("%(VR)", "^O", "{F5}") to the window in front.
+    // Sends a keystroke string ("%(VR)", "^O", "{F5}") to the window in
+    // front; false, sending nothing, when the string is malformed.
     virtual bool sendKeys(const QString& keys, bool wait) = 0;
+    // Types `text` into the window in front exactly as it is: its "+", "^",
+    // "%", "~" and braces are characters, not keystroke notation (a path).
+    virtual bool typeText(const QString& text, bool wait) = 0;
 
     // Clipboard, plain text. Text put there uses LF line breaks; text taken
     // from it has every line break made CR LF.

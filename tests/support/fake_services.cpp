@@ -307,6 +307,13 @@ bool FakeServices::sendKeys(const QString& keys, bool wait)
     return sendKeysResult_;
 }
 
+bool FakeServices::typeText(const QString& text, bool)
+{
+    callLog_ << QStringLiteral("typeText ") + text;
+    textsTyped_ << text;
+    return sendKeysResult_;
+}
+
 // --- Clipboard, beep, busy pointer ---
 
 void FakeServices::clearClipboard()

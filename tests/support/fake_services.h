@@ -115,6 +115,8 @@ public:
     // The task numbers passed to activateTask, in order.
     const QList<qint64>& taskActivations() const { return taskActivations_; }
     const QList<KeysSent>& keysSent() const { return keysSent_; }
+    // What typeText typed, in order.
+    const QStringList& textsTyped() const { return textsTyped_; }
     int beeps() const { return beeps_; }
     // Busy pointer: calls not yet balanced (0 when every guard has ended),
     // and whether it was ever switched on.
@@ -146,6 +148,7 @@ public:
     // True for a task number startProgram gave back.
     bool activateTask(qint64 task) override;
     bool sendKeys(const QString& keys, bool wait) override;
+    bool typeText(const QString& text, bool wait) override;
     void clearClipboard() override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
@@ -172,6 +175,7 @@ private:
     QList<qint64> startedTasks_;
     QStringList windows_;
     bool sendKeysResult_ = true;
+    QStringList textsTyped_;
 
     QMap<QPair<QString, QString>, QString> settings_;
     bool failSettingWrites_ = false;

@@ -1,5 +1,8 @@
 #include "platform/ui/qt_services.h"
 
+#include "platform/key_notation.h"
+#include "platform/ui/x11_desktop.h"
+
 #include "platform/file_filter.h"
 #include "platform/message_style.h"
 #include "platform/native_path.h"
@@ -458,17 +461,28 @@ qint64 QtServices::startProgram(const QString& program, const QString& argument)
 // Window activation and keystrokes need the X11 window system; until they
 // are built on it they fail, as they do where there is no window system to
 // ask. Callers take the failure to mean that the program is not running.
-bool QtServices::activateWindow(const QString&)
+bool QtServices::activateWindow(const QString& title)
 {
-    return false;
+    return X11Desktop::instance().activateTitle(title);
 }
-bool QtServices::activateTask(qint64)
+
+bool QtServices::activateTask(qint64 task)
 {
-    return false;
+    return X11Desktop::instance().activateProcess(task);
 }
-bool QtServices::sendKeys(const QString&, bool)
+
+bool QtServices::sendKeys(const QString& keys, bool wait)
 {
-    return false;
+    const std::optional<std::vector<KeyStroke>> strokes = ParseKeyNotation(keys);
+    return strokes && X11Desktop::instance().send(*strokes, wait);
+}
+
+bool QtServices::typeText(const QString& text, bool wait)
+{
+    KeyStroke stroke;
+    stroke.kind = KeyStroke::Kind::Text;
+    stroke.text = text;
+    return text.isEmpty() || X11Desktop::instance().send({stroke}, wait);
 }
 
 void QtServices::clearClipboard()

@@ -42,6 +42,7 @@ public:
     bool activateWindow(const QString& title) override;
     bool activateTask(qint64 task) override;
     bool sendKeys(const QString& keys, bool wait) override;
+    bool typeText(const QString& text, bool wait) override;
 
     void clearClipboard() override;
     void setClipboardText(const QString& text) override;
