@@ -110,7 +110,8 @@ std::vector<CommandRow> BuildTable()
 
         {Cmd::WordSpeller, "mnuSpeller", "MS &Word Speller"},
         {Cmd::OtherSpeller, "mnuSpellexe", "Other Speller"},
-        {Cmd::OpenBrowser, "mnuOpenBrowser", "Open &Browser ", "F4", "browser", "Browser"},
+        {Cmd::OpenBrowser, "mnuOpenBrowser", "Open &Browser ", "F4"},
+        {Cmd::PreviewInDefaultBrowser, "mnuPreviewDefault", "Preview in &Default Browser"},
         {Cmd::SelectSpeller, "mnuChangeSpeller", "Select Speller"},
         {Cmd::SelectBrowser, "mnuChangeBrowser", "Select Browser "},
 
@@ -124,6 +125,7 @@ std::vector<CommandRow> BuildTable()
         {Cmd::Help, "helpKey", "Help", "F1", "help", "Help"},
 
         {Cmd::RotateWindows, "rotateWindows", "Rotate Windows", "", "rotate", "Rotate Windows"},
+        {Cmd::BrowserButton, "browserButton", "Browser", "", "browser", "Browser"},
 
         {Cmd::PopupMenu, "mnupopup"},
         {Cmd::PopupCut, "popcut", "Cut"},
@@ -226,7 +228,7 @@ std::vector<LayoutRow> BuildMainMenu()
         Menu(Cmd::ToolsMenu),
             Item(Cmd::WordSpeller), Item(Cmd::OtherSpeller),
             Sep(),
-            Item(Cmd::OpenBrowser),
+            Item(Cmd::OpenBrowser), Item(Cmd::PreviewInDefaultBrowser),
             Sep(),
             Item(Cmd::SelectSpeller), Item(Cmd::SelectBrowser),
         End(),
@@ -317,9 +319,9 @@ const std::vector<LayoutRow>& TableBuilderMenuLayout()
 const std::vector<Cmd>& MainWindowHiddenCommands()
 {
     static const std::vector<Cmd> ids = {
-        Cmd::Help,         Cmd::RotateWindows, Cmd::QuickFormat0, Cmd::QuickFormat1,
-        Cmd::QuickFormat2, Cmd::QuickFormat3,  Cmd::QuickFormat4, Cmd::QuickFormat5,
-        Cmd::QuickFormat6, Cmd::QuickFormat7,  Cmd::QuickFormat8, Cmd::QuickFormat9,
+        Cmd::Help,         Cmd::RotateWindows, Cmd::BrowserButton, Cmd::QuickFormat0, Cmd::QuickFormat1,
+        Cmd::QuickFormat2, Cmd::QuickFormat3,  Cmd::QuickFormat4,  Cmd::QuickFormat5, Cmd::QuickFormat6,
+        Cmd::QuickFormat7, Cmd::QuickFormat8,  Cmd::QuickFormat9,
     };
     return ids;
 }
@@ -333,7 +335,7 @@ const std::vector<ToolbarButtonRow>& ToolbarLayout()
         {Cmd::Heading, 360},       {Cmd::Anchor, 360},        {Cmd::Bullet, 360},
         {Cmd::HorizontalRule, 360}, {Cmd::HypertextLink, 360}, {Cmd::Graphic, 360},
         {Cmd::RotateWindows, 360}, {Cmd::ParagraphInsert, 360}, {Cmd::LineBreak, 360},
-        {Cmd::Help, 360},          {Cmd::OpenBrowser, 375},
+        {Cmd::Help, 360},          {Cmd::BrowserButton, 375},
     };
     return rows;
 }

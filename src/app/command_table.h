@@ -105,6 +105,7 @@ enum class Cmd {
     WordSpeller,
     OtherSpeller,
     OpenBrowser,
+    PreviewInDefaultBrowser,
     SelectSpeller,
     SelectBrowser,
     // Windows
@@ -118,6 +119,7 @@ enum class Cmd {
     Help,
     // Toolbar only.
     RotateWindows,
+    BrowserButton,
     // The document pop-up menu and its items.
     PopupMenu,
     PopupCut,

@@ -39,6 +39,14 @@ BrowserFamily BrowserFamilyOf(const QString& browserPath)
     return BrowserFamily::Unsupported;
 }
 
+QString PreviewFilePath(const QString& appDir, bool appDirWritable, const QString& cacheDir)
+{
+    QString folder = appDirWritable || cacheDir.isEmpty() ? appDir : cacheDir;
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder + QStringLiteral("temp/temp.htm");
+}
+
 QString BrowserNotStartedMessage(const QString& browserPath, const QString& previewPath)
 {
     return browserPath.toUpper() + QStringLiteral(" file could not be opened.  If the browser is ")

@@ -26,6 +26,14 @@ std::array<QString, 4> SplitReloadKeys(const QString& keys);
 enum class BrowserFamily { Netscape, Explorer, Unsupported };
 BrowserFamily BrowserFamilyOf(const QString& browserPath);
 
+// The preview file: "temp/temp.htm" in the program's folder when that is
+// writable (a copy run from where it was built or unpacked), otherwise under
+// the per-user cache folder (an installed copy).
+QString PreviewFilePath(const QString& appDir, bool appDirWritable, const QString& cacheDir);
+
+// What Browser Setup writes when there is no preview file yet.
+inline const QString kEmptyPreviewPage = QStringLiteral("<HTML><HEAD><TITLE>TEST</TITLE></HEAD></BODY></HTML>");
+
 // What the user reads when the browser could not be started.
 QString BrowserNotStartedMessage(const QString& browserPath, const QString& previewPath);
 

@@ -39,6 +39,14 @@ TEST(BrowserPreview, ReloadKeysSplitIntoFour)
     EXPECT_EQ(SplitReloadKeys("\ta;b"), (A{"\ta", "b", "", ""}));
 }
 
+TEST(BrowserPreview, PreviewFileBesideTheProgramOrInTheCache)
+{
+    EXPECT_EQ(PreviewFilePath("/home/u/corvel/", true, "/home/u/.cache/Corvel"), "/home/u/corvel/temp/temp.htm");
+    EXPECT_EQ(PreviewFilePath("/usr/lib/corvel/", false, "/home/u/.cache/Corvel"),
+              "/home/u/.cache/Corvel/temp/temp.htm");
+    EXPECT_EQ(PreviewFilePath("/usr/lib/corvel/", false, ""), "/usr/lib/corvel/temp/temp.htm");
+}
+
 TEST(BrowserPreview, FamilyAndMessage)
 {
     EXPECT_EQ(BrowserFamilyOf("C:\\NAV\\NETSCAPE.EXE"), BrowserFamily::Netscape);

@@ -5,6 +5,7 @@
 #include "document/ui/document_commands.h"
 #include "markup/ui/markup_commands.h"
 #include "markup/ui/search_commands.h"
+#include "tools/ui/browser_commands.h"
 
 namespace corvel {
 
@@ -12,7 +13,7 @@ Features InstallFeatures(FeatureHost& host)
 {
     return {
         new DocumentCommands(host), new MarkupCommands(host), new SearchCommands(host),
-        new ElementCommands(host),  new TableCommands(host),
+        new ElementCommands(host),  new TableCommands(host),  new BrowserCommands(host),
     };
 }
 

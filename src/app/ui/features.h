@@ -4,6 +4,7 @@
 
 namespace corvel {
 
+class BrowserCommands;
 class DocumentCommands;
 class ElementCommands;
 class FeatureHost;
@@ -17,6 +18,7 @@ struct Features {
     SearchCommands* search;
     ElementCommands* elements;
     TableCommands* tables;
+    BrowserCommands* browser;
 };
 
 Features InstallFeatures(FeatureHost& host);
