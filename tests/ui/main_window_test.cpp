@@ -117,9 +117,9 @@ TEST(MainWindow, ItemsWithoutACommandYet)
     QStringList missing;
     for (Cmd id : form.commands().withoutHandler())
         missing << Command(id).objectName();
-    EXPECT_EQ(missing, QStringList({"mnuPrint", "mnuPrintPreview", "mnuInserts", "mnuNewTempl", "mnuCreateframes", "mnuMailto",
-                                    "mnuInsertTemplate", "mnuSpeller", "mnuSpellexe", "mnuOpenBrowser",
-                                    "mnuChangeSpeller", "mnuChangeBrowser", "rotateWindows"}));
+    EXPECT_EQ(missing, QStringList({"mnuInserts", "mnuNewTempl", "mnuCreateframes", "mnuMailto", "mnuInsertTemplate",
+                                    "mnuSpeller", "mnuSpellexe", "mnuOpenBrowser", "mnuChangeSpeller",
+                                    "mnuChangeBrowser", "rotateWindows"}));
     for (Cmd id : form.commands().withoutHandler())
         EXPECT_FALSE(form.commands().action(id)->isEnabled()) << Command(id).name;
 }

@@ -3,6 +3,7 @@
 #include "builders/ui/table_commands.h"
 #include "dialogs/ui/element_commands.h"
 #include "document/ui/document_commands.h"
+#include "document/ui/print_commands.h"
 #include "markup/ui/markup_commands.h"
 #include "markup/ui/search_commands.h"
 
@@ -12,7 +13,7 @@ Features InstallFeatures(FeatureHost& host)
 {
     return {
         new DocumentCommands(host), new MarkupCommands(host), new SearchCommands(host),
-        new ElementCommands(host),  new TableCommands(host),
+        new ElementCommands(host),  new TableCommands(host),  new PrintCommands(host),
     };
 }
 

@@ -8,6 +8,7 @@ class DocumentCommands;
 class ElementCommands;
 class FeatureHost;
 class MarkupCommands;
+class PrintCommands;
 class SearchCommands;
 class TableCommands;
 
@@ -17,6 +18,7 @@ struct Features {
     SearchCommands* search;
     ElementCommands* elements;
     TableCommands* tables;
+    PrintCommands* printing;
 };
 
 Features InstallFeatures(FeatureHost& host);
