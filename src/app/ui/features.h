@@ -11,6 +11,7 @@ class MarkupCommands;
 class PrintCommands;
 class SearchCommands;
 class TableCommands;
+class TemplateCommands;
 
 struct Features {
     DocumentCommands* documents;
@@ -18,6 +19,7 @@ struct Features {
     SearchCommands* search;
     ElementCommands* elements;
     TableCommands* tables;
+    TemplateCommands* templates;
     PrintCommands* printing;
 };
 
