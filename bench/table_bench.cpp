@@ -40,6 +40,7 @@ public:
     std::optional<ColorValue> chooseColor(ColorValue) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
     bool printSetup() override { return false; }
+    QPrinter* printer() override { return nullptr; }
     QString readSetting(const QString&, const QString&, const QString& d) override { return d; }
     bool writeSetting(const QString&, const QString&, const QString&) override { return false; }
     qint64 startProgram(const QString&, const QString&) override { return 0; }

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QPrinter;
+
 namespace corvel {
 
 // The title a message box carries when a command names none (ends in a space).
@@ -71,6 +73,9 @@ public:
     // Print setup: true when the user confirmed; the chosen printer becomes
     // the current printer of the program.
     virtual bool printSetup() = 0;
+    // The program's current printer: the one print setup configures and the
+    // print commands draw on. Null when there is none to draw on.
+    virtual QPrinter* printer() = 0;
 
     // Settings store (application "Corvel"): text values by section and key.
     virtual QString readSetting(const QString& section, const QString& key, const QString& defaultValue) = 0;

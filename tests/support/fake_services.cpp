@@ -88,6 +88,12 @@ FakeServices& FakeServices::cancelNextFont()
     return *this;
 }
 
+FakeServices& FakeServices::usePrinter(QPrinter* printer)
+{
+    printer_ = printer;
+    return *this;
+}
+
 FakeServices& FakeServices::answerPrintSetup(bool confirmed)
 {
     printAnswers_.push_back(confirmed);
@@ -253,6 +259,13 @@ std::optional<FontChoice> FakeServices::chooseFont(const FontChoice& initial)
     const auto answer = fontAnswers_.front();
     fontAnswers_.pop_front();
     return answer;
+}
+
+QPrinter* FakeServices::printer()
+{
+    if (!printer_)
+        ADD_FAILURE() << "FakeServices: printer asked for with none given (usePrinter)";
+    return printer_;
 }
 
 bool FakeServices::printSetup()

@@ -73,6 +73,9 @@ public:
     FakeServices& cancelNextFont();
     // The next print setup is confirmed (true) or cancelled (false).
     FakeServices& answerPrintSetup(bool confirmed);
+    // The printer printer() gives (a PDF printer, say); none at first, and
+    // asking for it then fails the test.
+    FakeServices& usePrinter(QPrinter* printer);
     // Forgets every answer not used yet, so the destructor does not complain.
     void discardUnusedAnswers();
     // Descriptions of the answers not used yet ("message Yes", "open file /x").
@@ -140,6 +143,7 @@ public:
     std::optional<ColorValue> chooseColor(ColorValue initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     bool printSetup() override;
+    QPrinter* printer() override;
     QString readSetting(const QString& section, const QString& key, const QString& defaultValue) override;
     bool writeSetting(const QString& section, const QString& key, const QString& value) override;
     // Returns 1001, 1002, ... in call order; 0 for a missing program.
@@ -186,6 +190,7 @@ private:
     QList<ColorValue> colorDialogs_;
     QList<FontChoice> fontDialogs_;
     int printSetups_ = 0;
+    QPrinter* printer_ = nullptr;
     QList<ProgramStart> programStarts_;
     QStringList windowActivations_;
     QList<qint64> taskActivations_;

@@ -29,8 +29,11 @@ namespace {
 // The items of the File, Tools, Windows and Help menus enabled at start (the
 // Edit, Insert and Format menus are disabled as a whole until a document
 // exists; the recent-file items are hidden, and so disabled, while empty).
-const std::vector<Cmd> kEnabledAtStart = {Cmd::New,  Cmd::Open,         Cmd::Close, Cmd::Exit,       Cmd::Cascade,
-                                          Cmd::Tile, Cmd::ArrangeIcons, Cmd::Fonts, Cmd::OnlineHelp, Cmd::TechInfo};
+const std::vector<Cmd> kEnabledAtStart = {
+    Cmd::New,           Cmd::Open,       Cmd::InsertFile,  Cmd::NewTemplate,
+    Cmd::Close,         Cmd::Exit,       Cmd::OpenBrowser, Cmd::PreviewInDefaultBrowser,
+    Cmd::SelectBrowser, Cmd::Cascade,    Cmd::Tile,        Cmd::ArrangeIcons,
+    Cmd::Fonts,         Cmd::OnlineHelp, Cmd::TechInfo};
 
 TEST(MainWindow, StartUpState)
 {
@@ -117,9 +120,7 @@ TEST(MainWindow, ItemsWithoutACommandYet)
     QStringList missing;
     for (Cmd id : form.commands().withoutHandler())
         missing << Command(id).objectName();
-    EXPECT_EQ(missing,
-              QStringList({"mnuPrint", "mnuPrintPreview", "mnuInserts", "mnuNewTempl", "mnuCreateframes", "mnuMailto",
-                           "mnuInsertTemplate", "mnuSpeller", "mnuSpellexe", "mnuChangeSpeller"}));
+    EXPECT_EQ(missing, QStringList({"mnuCreateframes", "mnuMailto", "mnuSpeller", "mnuSpellexe", "mnuChangeSpeller"}));
     for (Cmd id : form.commands().withoutHandler())
         EXPECT_FALSE(form.commands().action(id)->isEnabled()) << Command(id).name;
 }

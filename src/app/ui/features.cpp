@@ -3,6 +3,8 @@
 #include "builders/ui/table_commands.h"
 #include "dialogs/ui/element_commands.h"
 #include "document/ui/document_commands.h"
+#include "document/ui/print_commands.h"
+#include "document/ui/template_commands.h"
 #include "markup/ui/markup_commands.h"
 #include "markup/ui/search_commands.h"
 #include "tools/ui/browser_commands.h"
@@ -12,8 +14,8 @@ namespace corvel {
 Features InstallFeatures(FeatureHost& host)
 {
     return {
-        new DocumentCommands(host), new MarkupCommands(host), new SearchCommands(host),
-        new ElementCommands(host),  new TableCommands(host),  new BrowserCommands(host),
+        new DocumentCommands(host), new MarkupCommands(host),   new SearchCommands(host), new ElementCommands(host),
+        new TableCommands(host),    new TemplateCommands(host), new PrintCommands(host),  new BrowserCommands(host),
     };
 }
 

@@ -9,8 +9,10 @@ class DocumentCommands;
 class ElementCommands;
 class FeatureHost;
 class MarkupCommands;
+class PrintCommands;
 class SearchCommands;
 class TableCommands;
+class TemplateCommands;
 
 struct Features {
     DocumentCommands* documents;
@@ -18,6 +20,8 @@ struct Features {
     SearchCommands* search;
     ElementCommands* elements;
     TableCommands* tables;
+    TemplateCommands* templates;
+    PrintCommands* printing;
     BrowserCommands* browser;
 };
 

@@ -74,6 +74,7 @@ void DocumentCommands::enableDocumentItems()
 {
     host_.commands().enable(Cmd::SaveAs);
     host_.commands().enable(Cmd::Print);
+    host_.commands().enable(Cmd::PrintPreview);
 }
 
 // --- New ------------------------------------------------------------------------

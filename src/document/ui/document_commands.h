@@ -50,7 +50,7 @@ private:
     void putOnTopOfRecentFiles(const QString& path);
     // The recent-file list of the program values as the File menu's items.
     void showRecentFiles();
-    // Save As and Print become available (New, Open, a recent file).
+    // Save As, Print and Print Preview become available (New, Open, a recent file).
     void enableDocumentItems();
     // Writes `doc` to `path`; offers UTF-8 when the file's encoding cannot
     // hold a character. Shows nothing for other failures.

@@ -33,6 +33,7 @@ public:
     std::optional<ColorValue> chooseColor(ColorValue initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     bool printSetup() override;
+    QPrinter* printer() override { return &currentPrinter(); }
 
     QString readSetting(const QString& section, const QString& key, const QString& defaultValue) override;
     bool writeSetting(const QString& section, const QString& key, const QString& value) override;

@@ -78,9 +78,8 @@ BrowserSetupWindow::BrowserSetupWindow(Services& services, ProgramValues& values
 
 void BrowserSetupWindow::browse()
 {
-    const std::optional<QString> path =
-        services_.openFileName({QStringLiteral("Executable Files(*.exe)|*.exe"), QDir::homePath(), QString(),
-                                QStringLiteral("Browser")});
+    const std::optional<QString> path = services_.openFileName(
+        {QStringLiteral("Executable Files(*.exe)|*.exe"), QDir::homePath(), QString(), QStringLiteral("Browser")});
     if (path)
         exeField_->setText(*path);
 }
