@@ -76,7 +76,10 @@ void TemplateCommands::insertFile()
     ScintillaTextControl* text = doc.textbox();
     // The inserted text is an edit like any other: closing the document
     // afterwards asks before it is lost.
+    const bool replacesSomething = !bytes.isEmpty() || text->selLength() > 0;
     text->setSelText(QString::fromUtf8(bytes));
+    if (replacesSomething)
+        registry.setChanged(doc.number(), true);
 
     host_.commands().enable(Cmd::Save);
     host_.showDocumentControls();
