@@ -2,6 +2,7 @@
 # UI_SOURCES to corvel_ui.
 list(APPEND LOGIC_SOURCES
   src/builders/leading_number.cpp
+  src/builders/mailto_form.cpp
   src/builders/spreadsheet_paste.cpp
   src/builders/table_grid.cpp
   src/builders/table_reader.cpp
