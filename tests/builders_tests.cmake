@@ -7,6 +7,8 @@ list(APPEND LOGIC_TEST_SOURCES
   logic/table_spreadsheet_test.cpp
   logic/table_writer_test.cpp)
 list(APPEND UI_TEST_SOURCES
+  ui/mailto_builder_test.cpp
   ui/table_builder_test.cpp)
 list(APPEND E2E_TESTS
+  mailto_builder
   table_builder)

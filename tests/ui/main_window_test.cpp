@@ -118,7 +118,7 @@ TEST(MainWindow, ItemsWithoutACommandYet)
     for (Cmd id : form.commands().withoutHandler())
         missing << Command(id).objectName();
     EXPECT_EQ(missing, QStringList({"mnuPrint", "mnuPrintPreview", "mnuInserts", "mnuNewTempl", "mnuCreateframes",
-                                    "mnuMailto", "mnuInsertTemplate", "mnuSpeller", "mnuSpellexe", "mnuOpenBrowser",
+                                    "mnuInsertTemplate", "mnuSpeller", "mnuSpellexe", "mnuOpenBrowser",
                                     "mnuChangeSpeller", "mnuChangeBrowser"}));
     for (Cmd id : form.commands().withoutHandler())
         EXPECT_FALSE(form.commands().action(id)->isEnabled()) << Command(id).name;

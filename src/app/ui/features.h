@@ -7,6 +7,7 @@ namespace corvel {
 class DocumentCommands;
 class ElementCommands;
 class FeatureHost;
+class MailtoCommands;
 class MarkupCommands;
 class SearchCommands;
 class TableCommands;
@@ -17,6 +18,7 @@ struct Features {
     SearchCommands* search;
     ElementCommands* elements;
     TableCommands* tables;
+    MailtoCommands* mailto;
 };
 
 Features InstallFeatures(FeatureHost& host);
