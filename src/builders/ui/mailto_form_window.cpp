@@ -89,7 +89,7 @@ const ControlRow kRows[] = {
 
     {"Frame10", Kind::Own, "", {120, 840, 7860, 3660}},
     {"Entry0", Kind::LineBox, "", {120, 300, 7620, 315}, "Frame10"},
-    {"Thegrid0", Kind::Own, "", {120, 720, 7620, 2820}, "Frame10"},
+    {"Thegrid0", Kind::Own, "", {120, 720, 5040, 2820}, "Frame10"},
 
     {"Frame11", Kind::Own, "", {120, 840, 7860, 3660}},
     {"Keylabel1", Kind::Label, "Identifier Name", {120, 330, 1335, 255}, "Frame11"},
@@ -124,9 +124,9 @@ const ControlRow kRows[] = {
 
 // The label in front of each box, for the screen reader and Alt shortcuts.
 const std::pair<const char*, const char*> kBuddies[] = {
-    {"Emaillabel", "Emailbox"},  {"Submitlabel", "Submitbox"}, {"Resetlabel", "Resetbox"},
-    {"Typelabel", "Selectionlist"}, {"Keylabel1", "thekey1"},   {"Keylabel2", "thekey2"},
-    {"Sizelabel2", "Sizelist2"}, {"Keylabel3", "thekey3"},     {"Colslabel4", "Colsbox4"},
+    {"Emaillabel", "Emailbox"},     {"Submitlabel", "Submitbox"}, {"Resetlabel", "Resetbox"},
+    {"Typelabel", "Selectionlist"}, {"Keylabel1", "thekey1"},     {"Keylabel2", "thekey2"},
+    {"Sizelabel2", "Sizelist2"},    {"Keylabel3", "thekey3"},     {"Colslabel4", "Colsbox4"},
     {"Rowslabel4", "Rowsbox4"},
 };
 
@@ -263,8 +263,8 @@ bool MailtoFormWindow::startsNewForm() const
 
 void MailtoFormWindow::setNewFormMode(bool on)
 {
-    for (QWidget* w : {static_cast<QWidget*>(emailBox_), static_cast<QWidget*>(submitBox_),
-                       static_cast<QWidget*>(resetBox_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(emailBox_), static_cast<QWidget*>(submitBox_), static_cast<QWidget*>(resetBox_)})
         w->setEnabled(on);
     for (QLabel* label : modeLabels_)
         label->setEnabled(on);
