@@ -77,9 +77,10 @@ Loaded& Page(int64_t bytes)
         control.reserveLoad(page.size());
         control.appendLoad(page);
         control.endLoad();
-        loaded->caretInForm = control.length() - int(QByteArrayView("<BR><INPUT TYPE=\"submit\" VALUE=\"SEND\">\r\n"
-                                                                    "</FORM>\r\n</BODY>\r\n</HTML>\r\n")
-                                                         .size());
+        loaded->caretInForm = control.length()
+                              - int(QByteArrayView("<BR><INPUT TYPE=\"submit\" VALUE=\"SEND\">\r\n"
+                                                   "</FORM>\r\n</BODY>\r\n</HTML>\r\n")
+                                        .size());
         it = pages.emplace(bytes, std::move(loaded)).first;
     }
     return *it->second;

@@ -139,8 +139,8 @@ MailtoGroup BuildMailtoGroup(const MailtoInputs& in, MailtoGrid* grid)
     // The checks, in the order the builder makes them, before anything is built.
     if (in.newForm && IsBlank(in.email))
         return refuse(MailtoProblem::NoEmail);
-    const bool keyed = in.kind == MailtoKind::RadioButtons || in.kind == MailtoKind::PullDownList
-                       || in.kind == MailtoKind::CheckBoxes;
+    const bool keyed =
+        in.kind == MailtoKind::RadioButtons || in.kind == MailtoKind::PullDownList || in.kind == MailtoKind::CheckBoxes;
     if (keyed && IsBlank(in.identifier))
         return refuse(MailtoProblem::NoIdentifier);
     if (in.kind == MailtoKind::CommentBox) {
@@ -190,8 +190,8 @@ MailtoGroup BuildMailtoGroup(const MailtoInputs& in, MailtoGrid* grid)
     case MailtoKind::CheckBoxes:
         for (int row : used) {
             line(QStringLiteral("<INPUT TYPE=") + Quoted(QStringLiteral("checkbox")) + QStringLiteral(" NAME=")
-                 + Quoted(in.identifier) + QStringLiteral(" VALUE=") + Quoted(grid->cell(row, 0))
-                 + QStringLiteral("> ") + grid->cell(row, 1) + QStringLiteral(" <BR>"));
+                 + Quoted(in.identifier) + QStringLiteral(" VALUE=") + Quoted(grid->cell(row, 0)) + QStringLiteral("> ")
+                 + grid->cell(row, 1) + QStringLiteral(" <BR>"));
         }
         break;
     case MailtoKind::CommentBox:

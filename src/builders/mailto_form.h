@@ -64,8 +64,8 @@ struct MailtoInputs {
     QString email;
     QString submit = QStringLiteral("SEND");
     QString reset = QStringLiteral("RESET");
-    QString identifier;           // radio buttons, pull-down list, check boxes
-    bool multiple = false;        // pull-down list
+    QString identifier;                 // radio buttons, pull-down list, check boxes
+    bool multiple = false;              // pull-down list
     QString size = QStringLiteral("3"); // pull-down list
     QString rows = QStringLiteral("6"); // comment box
     QString columns = QStringLiteral("50");

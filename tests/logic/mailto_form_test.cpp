@@ -223,7 +223,7 @@ TEST(MailtoForm, CommentBoxExampleLine)
 
 TEST(MailtoForm, CaretAgainstTheForm)
 {
-    const QString form = "<P>" "<FORM METHOD=POST ACTION=x>" "</FORM>" "<P>";
+    const QString form = "<P><FORM METHOD=POST ACTION=x></FORM><P>";
     const int open = int(form.indexOf("<FORM")); // position open + 1 counted from 1
     const int close = int(form.indexOf("</FORM>"));
     struct Case {

@@ -28,12 +28,14 @@
 namespace corvel {
 namespace {
 
-const QString kExample = "\r\n<FORM METHOD=POST ACTION=\"mailto:A\">\r\n\r\n\r\n"
-                         "Your e-mail: <INPUT TYPE=\"text\" NAME=\"email\" SIZE=\"40\" MAXLENGTH=\"60\"> <BR>\r\n"
-                         "\r\n\r\n<BR><INPUT TYPE=\"submit\" VALUE=\"SEND\">\r\n<INPUT TYPE=\"reset\" VALUE=\"RESET\">\r\n"
-                         "</FORM>";
-const QString kFooter = "\r\n\r\n<BR><INPUT TYPE=\"submit\" VALUE=\"SEND\">\r\n<INPUT TYPE=\"reset\" VALUE=\"RESET\">\r\n"
-                        "</FORM>";
+const QString kExample =
+    "\r\n<FORM METHOD=POST ACTION=\"mailto:A\">\r\n\r\n\r\n"
+    "Your e-mail: <INPUT TYPE=\"text\" NAME=\"email\" SIZE=\"40\" MAXLENGTH=\"60\"> <BR>\r\n"
+    "\r\n\r\n<BR><INPUT TYPE=\"submit\" VALUE=\"SEND\">\r\n<INPUT TYPE=\"reset\" VALUE=\"RESET\">\r\n"
+    "</FORM>";
+const QString kFooter =
+    "\r\n\r\n<BR><INPUT TYPE=\"submit\" VALUE=\"SEND\">\r\n<INPUT TYPE=\"reset\" VALUE=\"RESET\">\r\n"
+    "</FORM>";
 // "<FORM METHOD=" at index 3, "</FORM>" at index 24.
 const QString kFormPage = "<P>\r\n<FORM METHOD=POST>\r\n</FORM>\r\n";
 
@@ -413,9 +415,10 @@ TEST_F(MailtoBuilder, KeyboardAlone)
     QTest::keyClicks(Box("Emailbox"), "a@b");
     Box("thekey2")->setText("colour");
     QTest::keyClick(Box("thekey2"), Qt::Key_Enter);
-    EXPECT_EQ(text().text(), "\r\n<FORM METHOD=POST ACTION=\"mailto:a@b\">\r\n\r\n\r\n<SELECT NAME=\"colour\" SIZE=\"3\">"
-                             "\r\n <OPTION VALUE=\"red\">\r\n</SELECT><BR>\r\n"
-                             + kFooter);
+    EXPECT_EQ(text().text(),
+              "\r\n<FORM METHOD=POST ACTION=\"mailto:a@b\">\r\n\r\n\r\n<SELECT NAME=\"colour\" SIZE=\"3\">"
+              "\r\n <OPTION VALUE=\"red\">\r\n</SELECT><BR>\r\n"
+                  + kFooter);
 
     // Esc closes the builder; the next opening starts afresh.
     ReturnToBuilder();
