@@ -1,5 +1,6 @@
 #include "app/ui/features.h"
 
+#include "builders/ui/mailto_commands.h"
 #include "builders/ui/table_commands.h"
 #include "dialogs/ui/element_commands.h"
 #include "document/ui/document_commands.h"
@@ -14,8 +15,9 @@ namespace corvel {
 Features InstallFeatures(FeatureHost& host)
 {
     return {
-        new DocumentCommands(host), new MarkupCommands(host),   new SearchCommands(host), new ElementCommands(host),
-        new TableCommands(host),    new TemplateCommands(host), new PrintCommands(host),  new BrowserCommands(host),
+        new DocumentCommands(host), new MarkupCommands(host),  new SearchCommands(host),
+        new ElementCommands(host),  new TableCommands(host),   new TemplateCommands(host),
+        new PrintCommands(host),    new BrowserCommands(host), new MailtoCommands(host),
     };
 }
 

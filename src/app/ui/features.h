@@ -8,6 +8,7 @@ class BrowserCommands;
 class DocumentCommands;
 class ElementCommands;
 class FeatureHost;
+class MailtoCommands;
 class MarkupCommands;
 class PrintCommands;
 class SearchCommands;
@@ -23,6 +24,7 @@ struct Features {
     TemplateCommands* templates;
     PrintCommands* printing;
     BrowserCommands* browser;
+    MailtoCommands* mailto;
 };
 
 Features InstallFeatures(FeatureHost& host);

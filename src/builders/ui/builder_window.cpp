@@ -41,6 +41,18 @@ void BuilderWindow::setCancelButton(QPushButton* button)
     addAction(escape);
 }
 
+void BuilderWindow::setDefaultButton(QPushButton* button)
+{
+    button->setDefault(true); // drawn as the default button
+    auto* enter = new QAction(this);
+    enter->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    connect(enter, &QAction::triggered, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
+    addAction(enter);
+}
+
 void BuilderWindow::insertIntoActiveDocument(const QString& text)
 {
     host_.registry().active().textbox()->setSelText(text);

@@ -1,8 +1,8 @@
 // What the builder windows share: a window of its own with a menu bar made
 // from the command table, buttons placed by the builder, Esc pressing the
-// builder's cancel button wherever the focus is, a control that takes the
-// focus each time the window becomes active, and the result handed to the
-// active document's selection.
+// builder's cancel button and Enter its default button wherever the focus
+// is, a control that takes the focus each time the window becomes active,
+// and the result handed to the active document's selection.
 #pragma once
 
 #include "app/command_table.h"
@@ -37,6 +37,9 @@ protected:
     QPushButton* addButton(const QString& objectName, const QString& caption);
     // Esc presses `button` wherever the focus is in the window.
     void setCancelButton(QPushButton* button);
+    // Enter presses `button` wherever the focus is in the window, unless the
+    // control in focus takes Enter itself (it accepts the shortcut override).
+    void setDefaultButton(QPushButton* button);
     // The control that takes the focus each time the window becomes active.
     void setFocusOnActivate(QWidget* widget) { focusOnActivate_ = widget; }
     // Puts `text` in place of the active document's selection (the caret
