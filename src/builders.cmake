@@ -1,6 +1,9 @@
 # Sources of this feature: LOGIC_SOURCES go to corvel_logic (QtCore only),
 # UI_SOURCES to corvel_ui.
 list(APPEND LOGIC_SOURCES
+  src/builders/body_removal.cpp
+  src/builders/frame_layout.cpp
+  src/builders/frameset_text.cpp
   src/builders/leading_number.cpp
   src/builders/spreadsheet_paste.cpp
   src/builders/table_grid.cpp

@@ -1,5 +1,6 @@
 # Tests of this feature: append to LOGIC_TEST_SOURCES, UI_TEST_SOURCES and E2E_TESTS.
 list(APPEND LOGIC_TEST_SOURCES
+  logic/frames_test.cpp
   logic/table_grid_test.cpp
   logic/table_reader_test.cpp
   logic/table_round_trip_test.cpp
