@@ -11,6 +11,8 @@ list(APPEND LOGIC_SOURCES
   src/builders/table_writer.cpp)
 list(APPEND UI_SOURCES
   src/builders/ui/builder_window.cpp
+  src/builders/ui/frame_builder_window.cpp
+  src/builders/ui/frame_commands.cpp
   src/builders/ui/table_commands.cpp
   src/builders/ui/table_grid_model.cpp
   src/builders/ui/table_builder_window.cpp)

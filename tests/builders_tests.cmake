@@ -7,6 +7,7 @@ list(APPEND LOGIC_TEST_SOURCES
   logic/table_spreadsheet_test.cpp
   logic/table_writer_test.cpp)
 list(APPEND UI_TEST_SOURCES
+  ui/frame_builder_test.cpp
   ui/table_builder_test.cpp)
 list(APPEND E2E_TESTS
   table_builder)

@@ -117,9 +117,9 @@ TEST(MainWindow, ItemsWithoutACommandYet)
     QStringList missing;
     for (Cmd id : form.commands().withoutHandler())
         missing << Command(id).objectName();
-    EXPECT_EQ(missing, QStringList({"mnuPrint", "mnuPrintPreview", "mnuInserts", "mnuNewTempl", "mnuCreateframes",
-                                    "mnuMailto", "mnuInsertTemplate", "mnuSpeller", "mnuSpellexe", "mnuOpenBrowser",
-                                    "mnuChangeSpeller", "mnuChangeBrowser"}));
+    EXPECT_EQ(missing,
+              QStringList({"mnuPrint", "mnuPrintPreview", "mnuInserts", "mnuNewTempl", "mnuMailto", "mnuInsertTemplate",
+                           "mnuSpeller", "mnuSpellexe", "mnuOpenBrowser", "mnuChangeSpeller", "mnuChangeBrowser"}));
     for (Cmd id : form.commands().withoutHandler())
         EXPECT_FALSE(form.commands().action(id)->isEnabled()) << Command(id).name;
 }

@@ -1,5 +1,6 @@
 #include "app/ui/features.h"
 
+#include "builders/ui/frame_commands.h"
 #include "builders/ui/table_commands.h"
 #include "dialogs/ui/element_commands.h"
 #include "document/ui/document_commands.h"
@@ -12,7 +13,7 @@ Features InstallFeatures(FeatureHost& host)
 {
     return {
         new DocumentCommands(host), new MarkupCommands(host), new SearchCommands(host),
-        new ElementCommands(host),  new TableCommands(host),
+        new ElementCommands(host),  new TableCommands(host),  new FrameCommands(host),
     };
 }
 

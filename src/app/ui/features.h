@@ -7,6 +7,7 @@ namespace corvel {
 class DocumentCommands;
 class ElementCommands;
 class FeatureHost;
+class FrameCommands;
 class MarkupCommands;
 class SearchCommands;
 class TableCommands;
@@ -17,6 +18,7 @@ struct Features {
     SearchCommands* search;
     ElementCommands* elements;
     TableCommands* tables;
+    FrameCommands* frames;
 };
 
 Features InstallFeatures(FeatureHost& host);
