@@ -352,6 +352,8 @@ void FrameBuilderWindow::showLayout()
         auto* box = new QLineEdit(canvas_);
         box->setObjectName(QStringLiteral("Cell%1").arg(i));
         box->setMaxLength(32767);
+        // The file name at the frame's top-left corner, in view when the layout is scrolled.
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
             if (!showing_ && i <= layout_.lastFrameCell())
                 layout_.setFileName(i, text);
