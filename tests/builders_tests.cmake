@@ -10,4 +10,5 @@ list(APPEND UI_TEST_SOURCES
   ui/frame_builder_test.cpp
   ui/table_builder_test.cpp)
 list(APPEND E2E_TESTS
+  frame_builder
   table_builder)
