@@ -350,8 +350,13 @@ TEST_F(FrameBuilder, KeyboardReachesEveryControl)
 {
     ShowActive();
     FrameBuilderWindow& w = Open();
-    Split();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // Alt+O with OK Finalize still disabled does nothing, and opens no Format menu either.
+    Child<QComboBox>("Numberbox")->setFocus();
+    QTest::keyClick(Child<QComboBox>("Numberbox"), Qt::Key_O, Qt::AltModifier);
+    EXPECT_FALSE(form->menu(Cmd::FormatMenu)->isVisible());
+    EXPECT_EQ(commands().builder(), &w);
+    Split();
     Child<QComboBox>("Numberbox")->setFocus();
     // Tab from the number box: the orientation, the visible size boxes, the
     // cells as they read, the enabled buttons, and round again.

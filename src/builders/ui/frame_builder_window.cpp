@@ -312,10 +312,10 @@ bool FrameBuilderWindow::handleKey(QEvent* event)
         target = closeButton_;
     } else if (key->modifiers() == Qt::AltModifier) {
         // The buttons' Alt keys win over the main window's menus (Alt+O is
-        // also Format) while this window has the focus.
+        // also Format) while this window has the focus, a disabled button's too.
         const QKeySequence pressed(key->keyCombination());
         for (QPushButton* b : {splitButton_, undoButton_, clearButton_, closeButton_, finalizeButton_})
-            if (b->isEnabled() && QKeySequence::mnemonic(b->text()) == pressed)
+            if (QKeySequence::mnemonic(b->text()) == pressed)
                 target = b;
     }
     if (!target)
