@@ -9,14 +9,18 @@ e2e_init "$@"
 printf '<HTML>\r\n<HEAD><TITLE>f</TITLE></HEAD>\r\n<body>\r\n<P>old</P>\r\n</body>\r\n</HTML>' > "$HOME/frames.htm"
 e2e_start_editor "$HOME/frames.htm"
 main=$(e2e_wait_window "Corvel v4.2 - [$HOME/frames.htm]")
-# The caret inside the body: the frameset goes where the body was.
+# A click in the document, then the caret inside the body: the frameset goes
+# where the body was.
+xdotool mousemove 600 500 click 1
 e2e_key "$main" ctrl+Home Down Down Down
 # Insert > Frames: the eleventh item of the Insert menu.
 e2e_key "$main" alt+i Down Down Down Down Down Down Down Down Down Down Return
 e2e_wait_window "Corvel v4.2 - [Layout Document]" >/dev/null
 
-# The number box has the focus: Enter splits the root into 50% and *.
-e2e_key "$main" Return
+# The number box has the focus: Up and Down choose 1 and 2 again (in the
+# orientation list they would choose Rows), and Enter splits the root into
+# 50% and *.
+e2e_key "$main" Up Down Return
 # Orientation Rows, size box 0 "100", then on into the right-hand cell (cell 1).
 e2e_key "$main" Tab Down Tab
 e2e_type "$main" "100"

@@ -349,8 +349,12 @@ TEST_F(FrameBuilder, TheDocumentLastInFrontServesWhileTheLayoutIsInFront)
 TEST_F(FrameBuilder, KeyboardReachesEveryControl)
 {
     ShowActive();
+    text().setFocus();
     FrameBuilderWindow& w = Open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // The window opens with the focus in the number box.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Numberbox");
     // Alt+O with OK Finalize still disabled does nothing, and opens no Format menu either.
     Child<QComboBox>("Numberbox")->setFocus();
     QTest::keyClick(Child<QComboBox>("Numberbox"), Qt::Key_O, Qt::AltModifier);

@@ -425,7 +425,11 @@ void FrameBuilderWindow::resetLayout()
     layout_.reset(screen.width() / 2.0, screen.height() / 2.0);
     showLayout();
     sizeAndPlace();
-    numberBox_->setFocus();
+}
+
+void FrameBuilderWindow::focusNumberBox()
+{
+    numberBox_->setFocus(Qt::OtherFocusReason);
 }
 
 void FrameBuilderWindow::activateCell(int i)

@@ -36,6 +36,8 @@ public:
     // The Frames command: the root cell alone, active, at half the screen's
     // size; the window sized for it and placed as the command places it.
     void resetLayout();
+    // The keyboard focus to the number box, where the user starts.
+    void focusNumberBox();
 
     const FrameLayout& layout() const { return layout_; }
 

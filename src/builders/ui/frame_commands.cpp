@@ -40,6 +40,9 @@ void FrameCommands::createFrames()
     builder_->resetLayout();
     builder_->showNormal();
     host_.workspace().setActiveSubWindow(builder_);
+    // Set once the window is shown and active: activation alone may leave
+    // the focus on another of its controls.
+    builder_->focusNumberBox();
 }
 
 } // namespace corvel
