@@ -1,5 +1,6 @@
 #include "app/ui/features.h"
 
+#include "builders/ui/frame_commands.h"
 #include "builders/ui/mailto_commands.h"
 #include "builders/ui/table_commands.h"
 #include "dialogs/ui/element_commands.h"
@@ -15,9 +16,9 @@ namespace corvel {
 Features InstallFeatures(FeatureHost& host)
 {
     return {
-        new DocumentCommands(host), new MarkupCommands(host),  new SearchCommands(host),
-        new ElementCommands(host),  new TableCommands(host),   new TemplateCommands(host),
-        new PrintCommands(host),    new BrowserCommands(host), new MailtoCommands(host),
+        new DocumentCommands(host), new MarkupCommands(host),   new SearchCommands(host), new ElementCommands(host),
+        new TableCommands(host),    new TemplateCommands(host), new PrintCommands(host),  new BrowserCommands(host),
+        new MailtoCommands(host),   new FrameCommands(host),
     };
 }
 

@@ -9,6 +9,7 @@ class DocumentCommands;
 class ElementCommands;
 class FeatureHost;
 class MailtoCommands;
+class FrameCommands;
 class MarkupCommands;
 class PrintCommands;
 class SearchCommands;
@@ -25,6 +26,7 @@ struct Features {
     PrintCommands* printing;
     BrowserCommands* browser;
     MailtoCommands* mailto;
+    FrameCommands* frames;
 };
 
 Features InstallFeatures(FeatureHost& host);
