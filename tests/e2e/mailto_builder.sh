@@ -9,8 +9,8 @@ printf '<P>x</P>\r\n' > "$HOME/page.htm"
 e2e_start_editor "$HOME/page.htm"
 main=$(e2e_wait_window "Corvel v4.2 - [$HOME/page.htm]")
 e2e_key "$main" ctrl+End
-# Insert > Mailto Form: after Tables (Frames is not available yet).
-e2e_key "$main" alt+i Down Down Down Down Down Down Down Down Down Down Return
+# Insert > Mailto Form: the twelfth item, after Tables and Frames.
+e2e_key "$main" alt+i Down Down Down Down Down Down Down Down Down Down Down Return
 builder=$(e2e_wait_window "Mailto Form Builder")
 # The focus starts in the e-mail box; Tab past Submit and Reset to the list,
 # where the first kind, Text Boxes, is current.
