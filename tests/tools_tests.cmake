@@ -2,3 +2,5 @@
 list(APPEND LOGIC_TEST_SOURCES
   logic/browser_preview_test.cpp
   logic/window_titles_test.cpp)
+list(APPEND UI_TEST_SOURCES
+  ui/browser_commands_test.cpp)
