@@ -4,3 +4,5 @@ list(APPEND LOGIC_TEST_SOURCES
   logic/window_titles_test.cpp)
 list(APPEND UI_TEST_SOURCES
   ui/browser_commands_test.cpp)
+list(APPEND E2E_TESTS
+  browser_preview)
