@@ -1,4 +1,5 @@
 #include "platform/ui/qt_services.h"
+#include "platform/ui/x11_desktop.h"
 #include "support/fifo_watch.h"
 
 #include "platform/native_path.h"
@@ -853,12 +854,20 @@ TEST(QtServicesBusy, PointerComesBackWhateverEndsTheScope)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "restored when the services end";
 }
 
-TEST(QtServicesWindows, ActivationAndKeysFailForNow)
+// Without an X11 display (none named, or one that cannot be reached, as in a
+// Wayland-only session) every call fails: the browser counts as not running.
+TEST(QtServicesWindows, NoDisplayMeansNotRunning)
 {
+    for (const char* display : {"", ":987"}) {
+        X11Desktop desktop(QString::fromLatin1(display));
+        EXPECT_FALSE(desktop.available()) << display;
+        EXPECT_FALSE(desktop.activateTitle("Netscape - [TEST]"));
+        EXPECT_FALSE(desktop.activateProcess(1));
+        EXPECT_FALSE(desktop.send({KeyStroke{KeyStroke::Kind::Chord, {"alt"}, "v", {}}}, true));
+    }
+    // A malformed keystroke string sends nothing, whatever the display.
     QtServices services;
-    EXPECT_FALSE(services.activateWindow("Netscape"));
-    EXPECT_FALSE(services.activateTask(1));
-    EXPECT_FALSE(services.sendKeys("{F5}", true));
+    EXPECT_FALSE(services.sendKeys("%(VR", true));
 }
 
 } // namespace

@@ -63,16 +63,16 @@ void Search(const xdo_t* xdo, xdo_search_t& search, std::vector<Window>& windows
 
 X11Desktop& X11Desktop::instance()
 {
-    static X11Desktop desktop;
+    static X11Desktop desktop(qEnvironmentVariable("DISPLAY"));
     return desktop;
 }
 
-X11Desktop::X11Desktop()
+X11Desktop::X11Desktop(const QString& display)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (display.isEmpty())
         return;
     XSetErrorHandler(IgnoreXError);
-    xdo_t* xdo = xdo_new(nullptr);
+    xdo_t* xdo = xdo_new(display.toLocal8Bit().constData());
     if (!xdo)
         return;
     xdo->quiet = 1;

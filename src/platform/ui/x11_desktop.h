@@ -15,8 +15,10 @@ namespace corvel {
 
 class X11Desktop {
 public:
-    // The program's one connection, opened on first use.
+    // The program's one connection to the display DISPLAY names, opened on first use.
     static X11Desktop& instance();
+    // A connection to `display` (":0"); none when it is empty or cannot be opened.
+    explicit X11Desktop(const QString& display);
     ~X11Desktop();
     X11Desktop(const X11Desktop&) = delete;
     X11Desktop& operator=(const X11Desktop&) = delete;
@@ -32,7 +34,6 @@ public:
     bool send(const std::vector<KeyStroke>& strokes, bool wait);
 
 private:
-    X11Desktop();
     bool activate(unsigned long window);
 
     void* xdo_ = nullptr;
