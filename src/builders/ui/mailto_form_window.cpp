@@ -1,5 +1,7 @@
 #include "builders/ui/mailto_form_window.h"
 
+#include "platform/ui/window_activation.h"
+
 #include "app/ui/feature_host.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
@@ -147,9 +149,8 @@ MailtoFormWindow::MailtoFormWindow(FeatureHost& host)
     setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
     move(TwipsToPixelsX(kWindowLeft), TwipsToPixelsY(kWindowTop));
 
-    lastFocus_ = QGuiApplication::focusWindow();
-    lastFocusModal_ = lastFocus_ && lastFocus_->modality() != Qt::NonModal;
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MailtoFormWindow::focusWindowChanged);
+    // Coming back from one of the builder's own message boxes is no activation.
+    new WindowActivation(*this, [this] { activated(); });
 }
 
 MailtoFormWindow::~MailtoFormWindow() = default;
@@ -275,18 +276,6 @@ void MailtoFormWindow::hideFrames()
     for (KindControls& kind : kinds_)
         kind.frame->hide();
     shownKind_.reset();
-}
-
-void MailtoFormWindow::focusWindowChanged(QWindow* window)
-{
-    if (!window)
-        return; // another program has the focus
-    // Coming back from one of the builder's own message boxes is no activation.
-    const bool fromElsewhere = window != lastFocus_ && !lastFocusModal_;
-    lastFocus_ = window;
-    lastFocusModal_ = window->modality() != Qt::NonModal;
-    if (fromElsewhere && window == windowHandle())
-        activated();
 }
 
 void MailtoFormWindow::activated()

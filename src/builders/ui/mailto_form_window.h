@@ -63,7 +63,6 @@ private:
     void setNewFormMode(bool on);
     // The builder window has become the active window (not on return from a message box).
     void activated();
-    void focusWindowChanged(QWindow* window);
     void hideFrames();
     // The current cell of kind k's grid changed: it counts as selected.
     void cellSelected(int k, const QModelIndex& current);
@@ -90,8 +89,6 @@ private:
 
     std::optional<MailtoKind> shownKind_;
     bool loadingEntry_ = false; // the entry line is being set from its cell
-    QWindow* lastFocus_ = nullptr;
-    bool lastFocusModal_ = false;
 };
 
 } // namespace corvel

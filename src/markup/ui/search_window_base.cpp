@@ -1,5 +1,7 @@
 #include "markup/ui/search_window_base.h"
 
+#include "platform/ui/window_activation.h"
+
 #include "app/ui/feature_host.h"
 #include "document/ui/document_registry.h"
 #include "document/ui/document_window.h"
@@ -35,9 +37,7 @@ SearchWindowBase::SearchWindowBase(FeatureHost& host, SearchTexts& texts, const 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    lastFocus_ = QGuiApplication::focusWindow();
-    lastFocusModal_ = lastFocus_ && lastFocus_->modality() != Qt::NonModal;
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &SearchWindowBase::focusWindowChanged);
+    new WindowActivation(*this, [this] { activated(); });
 }
 
 void SearchWindowBase::showAndActivate()
@@ -45,17 +45,6 @@ void SearchWindowBase::showAndActivate()
     show();
     raise();
     activateWindow();
-}
-
-void SearchWindowBase::focusWindowChanged(QWindow* window)
-{
-    if (!window)
-        return; // another program has the focus
-    const bool fromElsewhere = window != lastFocus_ && !lastFocusModal_;
-    lastFocus_ = window;
-    lastFocusModal_ = window->modality() != Qt::NonModal;
-    if (fromElsewhere && window == windowHandle())
-        activated();
 }
 
 DocumentWindow* SearchWindowBase::document() const

@@ -81,15 +81,8 @@ protected:
     SearchTexts& texts_;
 
 private:
-    void focusWindowChanged(QWindow* window);
-
     QCheckBox* matchCase_ = nullptr;
     QLabel* status_ = nullptr;
-    // The last window of the program that had the focus, and whether it was
-    // modal: coming back from one's own message box or from another program is
-    // not an activation.
-    QPointer<QWindow> lastFocus_;
-    bool lastFocusModal_ = false;
 };
 
 } // namespace corvel
