@@ -462,6 +462,21 @@ e2e_screenshot() {
     _e2e_log "screenshot $E2E_ART/$1.png"
 }
 
+# e2e_kill_editor [SIGNAL]: kills the editor (default KILL, as a crash or a
+# power cut ends it: nothing of its own runs) and waits until it is gone.
+e2e_kill_editor() {
+    local sig=${1:-KILL}
+    [[ -n $E2E_EDITOR_PID ]] || e2e_fail "e2e_kill_editor: the editor is not running"
+    kill "-$sig" "$E2E_EDITOR_PID" 2>/dev/null || true
+    local end; end=$(_e2e_deadline 5)
+    while _e2e_editor_running; do
+        _e2e_past "$end" && e2e_fail "the editor did not end after SIG$sig"
+        sleep "$E2E_POLL"
+    done
+    _e2e_log "editor killed with SIG$sig"
+    _e2e_kill_editor_group
+}
+
 # --- ending --------------------------------------------------------------------
 
 # e2e_expect_exit [TIMEOUT] [CODE]: the editor must end by itself within

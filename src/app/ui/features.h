@@ -5,6 +5,7 @@
 namespace corvel {
 
 class BrowserCommands;
+class DiskWatch;
 class DocumentCommands;
 class ElementCommands;
 class FeatureHost;
@@ -12,6 +13,7 @@ class MailtoCommands;
 class FrameCommands;
 class MarkupCommands;
 class PrintCommands;
+class RecoveryCommands;
 class SearchCommands;
 class TableCommands;
 class TemplateCommands;
@@ -27,6 +29,8 @@ struct Features {
     BrowserCommands* browser;
     MailtoCommands* mailto;
     FrameCommands* frames;
+    DiskWatch* diskWatch;
+    RecoveryCommands* recovery;
 };
 
 Features InstallFeatures(FeatureHost& host);

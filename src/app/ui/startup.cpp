@@ -7,6 +7,7 @@
 #include "document/ui/document_commands.h"
 #include "platform/native_path.h"
 #include "platform/ui/qt_services.h"
+#include "recovery/ui/recovery_commands.h"
 
 #include <QApplication>
 
@@ -48,6 +49,7 @@ int RunEditor(int argc, char** argv)
     MainWindow window(services, QCoreApplication::applicationFilePath());
     const Features features = InstallFeatures(window);
     window.showMaximized();
+    features.recovery->offerLeftCopies();
     OpenCommandLineFiles(*features.documents, argc, argv);
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/ui/command_set.h"
 #include "app/ui/feature_host.h"
+#include "document/disk_change.h"
 #include "document/file_paths.h"
 #include "document/page_skeleton.h"
 #include "document/recent_files.h"
@@ -143,6 +144,7 @@ void DocumentCommands::startDocumentAt(DocumentWindow& doc, const QString& path)
     doc.textbox()->loadUtf8(QByteArray()); // the window is empty; this ends any kept line breaks
     doc.format = kNewDocumentFormat;
     doc.fileName = path;
+    doc.noteFileOnDisk();
     host_.commands().enable(Cmd::Save);
     doc.setWindowTitle(CaptionFor(path));
     host_.showDocumentControls();
@@ -171,7 +173,35 @@ bool DocumentCommands::load(DocumentWindow& doc, const QString& path)
     }
     doc.format = r.format;
     doc.fileName = path;
+    doc.noteFileOnDisk();
     return true;
+}
+
+// --- Recovered documents --------------------------------------------------------
+
+DocumentWindow& DocumentCommands::openRecovered(const QString& path, FileFormat format, const QByteArray& bytes)
+{
+    enableDocumentItems();
+    DocumentWindow& doc = registry_.newDocumentWindow(path.isEmpty() ? QStringLiteral("Untitled") : CaptionFor(path));
+    registry_.applyEditorFont(doc);
+    ScintillaTextControl& text = *doc.textbox();
+    text.beginLoad();
+    text.appendLoad(bytes);
+    text.endLoad();
+    if (format.mixedLineBreaks)
+        text.keepFileLineBreaks(format.lineBreaks);
+    doc.format = format;
+    doc.fileName = path;
+    // The file as it is now is what a save replaces: the user chose the
+    // recovered text over it.
+    doc.noteFileOnDisk();
+    if (!path.isEmpty()) {
+        host_.commands().enable(Cmd::Save);
+        host_.folders().lastDocFolder = FolderOfPath(path);
+    }
+    registry_.setChanged(doc.number(), true);
+    host_.showDocumentControls();
+    return doc;
 }
 
 // --- Recent files ---------------------------------------------------------------
@@ -237,6 +267,20 @@ DocumentCommands::WriteOutcome DocumentCommands::write(DocumentWindow& doc, cons
     }
 }
 
+bool DocumentCommands::mayOverwrite(const DocumentWindow& doc)
+{
+    const DiskChange change = CompareStamps(doc.diskStamp, StampOfFile(doc.fileName));
+    if (change != DiskChange::Modified && change != DiskChange::Replaced)
+        return true;
+    const int answer = services_.messageBox(
+        DisplayPath(doc.fileName)
+            + QStringLiteral("\r\nwas changed by another program after it was opened or last saved here.\r\n"
+                             "Save anyway? Yes replaces that version with the text of this window. "
+                             "No saves nothing; your text stays here, unsaved."),
+        MbYesNo + MbIconExclamation);
+    return answer == IdYes;
+}
+
 void DocumentCommands::sayNotSaved(const QString& path, const QString& why)
 {
     services_.messageBox(QStringLiteral("Cannot save %1\r\n%2").arg(path, why), MbIconExclamation);
@@ -246,8 +290,11 @@ DocumentCommands::SaveResult DocumentCommands::saveDocument(DocumentWindow& doc)
 {
     if (doc.fileName.isEmpty())
         return saveDocumentAs(doc);
+    if (!mayOverwrite(doc))
+        return SaveResult::Cancelled;
     const WriteOutcome w = write(doc, doc.fileName);
     if (w.status == WriteStatus::Ok) {
+        doc.noteFileOnDisk();
         registry_.setChanged(doc.number(), false);
         doc.textbox()->setModified(false);
         return SaveResult::Saved;
@@ -309,6 +356,7 @@ DocumentCommands::SaveResult DocumentCommands::saveDocumentAs(DocumentWindow& do
     }
     host_.commands().enable(Cmd::Save);
     doc.setWindowTitle(CaptionFor(path));
+    doc.noteFileOnDisk();
     registry_.setChanged(doc.number(), false);
     doc.textbox()->setModified(false);
     host_.folders().lastDocFolder = FolderOfPath(path);

@@ -2,6 +2,8 @@
 // Save As, Close, the recent-file items, Exit, and closing the main window.
 #pragma once
 
+#include "document/file_codec.h"
+
 #include <QObject>
 
 namespace corvel {
@@ -37,6 +39,12 @@ public:
     SaveResult saveDocument(DocumentWindow& doc);
     SaveResult saveDocumentAs(DocumentWindow& doc);
 
+    // A document brought back from a recovery copy: its own window holding
+    // `bytes` (as the control held them), the file name `path` (empty for an
+    // untitled document) and its format, counted as changed so the next Save
+    // writes it to its file.
+    DocumentWindow& openRecovered(const QString& path, FileFormat format, const QByteArray& bytes);
+
     // Closing the main window: closes every document window, each asking to
     // save; false when one stays open. Then stores the recent-file list.
     bool closeAll();
@@ -56,6 +64,9 @@ private:
     // hold a character. Shows nothing for other failures.
     struct WriteOutcome;
     WriteOutcome write(DocumentWindow& doc, const QString& path);
+    // Saving over a file another program changed since it was read or last
+    // saved here asks first; false when the user keeps the file.
+    bool mayOverwrite(const DocumentWindow& doc);
     // "Cannot save PATH" and why.
     void sayNotSaved(const QString& path, const QString& why);
     // The window a file goes into (Save As and Print enabled, editor font applied).

@@ -46,13 +46,13 @@ QString DescriptorPath(int fd)
     return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 
-ReadResult ReadInto(const QString& path, ScintillaTextControl& text)
+using Sink = std::function<void(QByteArrayView)>;
+using Reserve = std::function<void(qint64)>;
+
+ReadResult ReadInto(const QString& path, const Sink& sink, const Reserve& reserve)
 {
-    if (QtCanName(path)) {
-        return ReadDocumentFile(
-            path, [&text](QByteArrayView piece) { text.appendLoad(piece); },
-            [&text](qint64 bytes) { text.reserveLoad(bytes); });
-    }
+    if (QtCanName(path))
+        return ReadDocumentFile(path, sink, reserve);
     // Opened by its bytes (without waiting, should it be a FIFO), then read
     // through the descriptor's link, which the reader checks like any path.
     const Descriptor fd(::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -61,8 +61,13 @@ ReadResult ReadInto(const QString& path, ScintillaTextControl& text)
         failed.error = SystemError(errno);
         return failed;
     }
-    return ReadDocumentFile(
-        DescriptorPath(fd.get()), [&text](QByteArrayView piece) { text.appendLoad(piece); },
+    return ReadDocumentFile(DescriptorPath(fd.get()), sink, reserve);
+}
+
+ReadResult ReadInto(const QString& path, ScintillaTextControl& text)
+{
+    return ReadInto(
+        path, [&text](QByteArrayView piece) { text.appendLoad(piece); },
         [&text](qint64 bytes) { text.reserveLoad(bytes); });
 }
 
@@ -76,6 +81,23 @@ ReadResult LoadDocument(const QString& path, ScintillaTextControl& text)
         text.beginLoad(); // a read that failed part way leaves nothing behind
     text.endLoad();
     if (r.ok && r.format.mixedLineBreaks)
+        text.keepFileLineBreaks(r.format.lineBreaks);
+    return r;
+}
+
+ReadResult ReloadDocument(const QString& path, ScintillaTextControl& text)
+{
+    QByteArray bytes;
+    const ReadResult r = ReadInto(
+        path, [&bytes](QByteArrayView piece) { bytes.append(piece); },
+        [&bytes](qint64 size) { bytes.reserve(qsizetype(size)); });
+    if (!r.ok)
+        return r;
+    text.beginLoad();
+    text.appendLoad(bytes);
+    bytes = QByteArray();
+    text.endLoad();
+    if (r.format.mixedLineBreaks)
         text.keepFileLineBreaks(r.format.lineBreaks);
     return r;
 }

@@ -15,6 +15,10 @@ class ScintillaTextControl;
 // A file of mixed line breaks keeps them (ScintillaTextControl::keepFileLineBreaks).
 ReadResult LoadDocument(const QString& path, ScintillaTextControl& text);
 
+// Reads `path` whole first, then puts it in `text` in place of what it
+// held; on failure `text` is left as it was.
+ReadResult ReloadDocument(const QString& path, ScintillaTextControl& text);
+
 // Writes the text of `text` followed by one line break to `path` in `format`.
 WriteResult SaveDocumentText(const QString& path, const ScintillaTextControl& text, FileFormat format);
 

@@ -47,6 +47,7 @@ void DocumentRegistry::setChanged(int number, bool changed)
     if (size_t(number) >= changed_.size())
         changed_.resize(size_t(number) + 1, 0);
     changed_[size_t(number)] = changed ? 1 : 0;
+    emit changedFlagSet(number, changed);
 }
 
 DocumentWindow& DocumentRegistry::newDocumentWindow(const QString& caption)
@@ -97,6 +98,7 @@ DocumentWindow& DocumentRegistry::createWindow(int number, const QString& captio
     });
     if (onWindowCreated)
         onWindowCreated(*form);
+    emit windowMade(form);
     workspace_.addSubWindow(form);
     form->setGeometry(0, 0, TwipsToPixelsX(ScreenWidthTwips()),
                       TwipsToPixelsY(ScreenHeightTwips() - kWindowHeightAllowanceTwips));

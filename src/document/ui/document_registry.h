@@ -55,6 +55,12 @@ public:
     // Called for every window made, before it is shown (to hook up closing).
     std::function<void(DocumentWindow&)> onWindowCreated;
 
+signals:
+    // A window was made (after onWindowCreated, before it is shown).
+    void windowMade(corvel::DocumentWindow* window);
+    // setChanged() was called for `number`.
+    void changedFlagSet(int number, bool changed);
+
 private:
     DocumentWindow& createWindow(int number, const QString& caption);
     void windowActivated(QMdiSubWindow* window);

@@ -20,6 +20,13 @@ DocumentWindow::DocumentWindow(int number, QWidget* parent)
     setWindowTitle(QStringLiteral("Untitled"));
 }
 
+void DocumentWindow::noteFileOnDisk()
+{
+    diskStamp = StampOfFile(fileName);
+    toldStamp = diskStamp;
+    emit fileNoted();
+}
+
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
     if (closeGuard && !closeGuard(*this)) {

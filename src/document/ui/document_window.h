@@ -3,6 +3,7 @@
 // of its own file dialog: the document's file name and the dialog's folder.
 #pragma once
 
+#include "document/disk_change.h"
 #include "document/file_codec.h"
 
 #include <QMdiSubWindow>
@@ -27,6 +28,14 @@ public:
     QString dialogFolder;
     // The encoding and line breaks the file is written with.
     FileFormat format = kNewDocumentFormat;
+    // The document's file as the editor last read or wrote it (saving over a
+    // file that differs asks first), and as the user was last told of it
+    // (a change is told once).
+    FileStamp diskStamp;
+    FileStamp toldStamp;
+    // Takes both stamps from the file as it is now (after a read or a write,
+    // or when the document gets another file name).
+    void noteFileOnDisk();
 
     // Asked before the window closes (close box, File > Close, closing the
     // main window); false keeps it open.
@@ -38,6 +47,8 @@ signals:
     void textKeyPressed(int number);
     // The window has agreed to close; it is deleted soon after.
     void closed(int number);
+    // noteFileOnDisk() was called: the file name may have changed.
+    void fileNoted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,132 @@
+// Recovery copies of documents from 1 KB to 50 MB, as the editor keeps them:
+//
+// - TypeWithRecovery: a key press near the end of a document whose changes
+//   are being kept, the whole user-interface-thread cost of a keystroke
+//   (the edit, and the wait for the copy restarted). It must be the same at
+//   50 MB as at 1 KB.
+// - Snapshot: what the user-interface thread pays once the wait ends: one
+//   copy of the document's bytes, handed to the writing thread.
+// - WriteCopy: the writing thread's work for one copy (written in full,
+//   synced, the index replaced): the time a copy takes to reach the disk.
+//
+// Copies go to a temporary state folder of the benchmark's own.
+
+#include "app/ui/features.h"
+#include "bench_support.h"
+#include "document/ui/document_registry.h"
+#include "document/ui/document_window.h"
+#include "document/ui/scintilla_text_control.h"
+#include "recovery/recovery_store.h"
+#include "recovery/ui/recovery_commands.h"
+#include "support/fake_services.h"
+#include "support/test_host.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace corvel;
+
+constexpr int64_t kKB = 1024;
+constexpr int64_t kMB = 1024 * 1024;
+
+// Lines of ordinary HTML, CR LF, about `bytes` long.
+QByteArray Page(int64_t bytes)
+{
+    const QByteArray line = "<P>Paragraph with <B>bold</B> and a <A HREF=\"page.htm\">link</A>. Caf\xc3\xa9.</P>\r\n";
+    QByteArray page;
+    page.reserve(bytes + line.size());
+    while (page.size() < bytes)
+        page += line;
+    return page;
+}
+
+struct Editor {
+    FakeServices fake;
+    TestHost host{fake};
+    Features features = InstallFeatures(host);
+};
+
+std::unique_ptr<QTemporaryDir> stateDir;
+std::map<int64_t, std::unique_ptr<Editor>> editors;
+
+// An editor holding one changed document of `bytes` bytes.
+Editor& EditorWith(int64_t bytes)
+{
+    auto& e = editors[bytes];
+    if (!e) {
+        e = std::make_unique<Editor>();
+        DocumentWindow& doc = e->host.registry().newDocumentWindow(QStringLiteral("Untitled"));
+        doc.textbox()->loadUtf8(Page(bytes));
+        e->host.registry().setChanged(doc.number(), true);
+        e->features.recovery->keepNow();
+    }
+    return *e;
+}
+
+void BM_TypeWithRecovery(benchmark::State& state)
+{
+    Editor& e = EditorWith(state.range(0));
+    ScintillaTextControl& text = *e.host.registry().active().textbox();
+    text.setSelStart(text.length() - 100);
+    int typed = 0;
+    for (auto _ : state) {
+        const bool enter = ++typed % 80 == 0;
+        QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_X, Qt::NoModifier,
+                        enter ? QStringLiteral("\r") : QStringLiteral("x"));
+        QCoreApplication::sendEvent(&text, &press);
+    }
+    corvel::bench::ReportMemory(state);
+}
+BENCHMARK(BM_TypeWithRecovery)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMicrosecond);
+
+void BM_Snapshot(benchmark::State& state)
+{
+    Editor& e = EditorWith(state.range(0));
+    ScintillaTextControl& text = *e.host.registry().active().textbox();
+    for (auto _ : state) {
+        QByteArray copy = text.utf8View().toByteArray();
+        benchmark::DoNotOptimize(copy.data());
+    }
+    corvel::bench::ReportMemory(state);
+}
+BENCHMARK(BM_Snapshot)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMillisecond);
+
+void BM_WriteCopy(benchmark::State& state)
+{
+    const QByteArray page = Page(state.range(0));
+    RecoveryStore store(stateDir->path() + QStringLiteral("/write-%1").arg(state.range(0)));
+    RecoveryInfo info;
+    info.caption = QStringLiteral("Untitled");
+    info.time = QDateTime::currentDateTimeUtc();
+    for (auto _ : state) {
+        store.keep(1, info, page);
+        store.flush();
+    }
+    store.finish();
+    state.SetBytesProcessed(state.iterations() * page.size());
+    corvel::bench::ReportMemory(state);
+}
+BENCHMARK(BM_WriteCopy)->Arg(kKB)->Arg(50 * kMB)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return corvel::bench::RunBenchmarks(argc, argv,
+                                        {true,
+                                         [] {
+                                             stateDir = std::make_unique<QTemporaryDir>();
+                                             qputenv("XDG_STATE_HOME", stateDir->path().toLocal8Bit());
+                                         },
+                                         [] {
+                                             editors.clear();
+                                             stateDir.reset();
+                                         }});
+}

@@ -1,0 +1,73 @@
+// Crash recovery: keeps a recovery copy of every document with unsaved
+// changes (recovery_store.h) and, at start-up, offers the copies a run that
+// did not end normally left behind.
+//
+// A change to a document starts a short wait (kIdleDelayMs after the last
+// change, but no more than kMaxDelayMs after the first of a run of changes,
+// so steady typing is kept too); then a snapshot of its bytes goes to the
+// writing thread. Only the snapshot's copy of the bytes costs time here. A
+// document that is saved, or closed (its changes kept or dropped by the
+// user), loses its copy; a normal end of the program removes them all.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+class QTimer;
+
+namespace corvel {
+
+class DocumentCommands;
+class DocumentRegistry;
+class DocumentWindow;
+class FeatureHost;
+class RecoveryStore;
+class Services;
+
+class RecoveryCommands : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kIdleDelayMs = 1000;
+    static constexpr int kMaxDelayMs = 2000;
+
+    // Keeps copies under `root` (DefaultRecoveryFolder() when empty).
+    RecoveryCommands(FeatureHost& host, DocumentCommands& documents, const QString& root = QString());
+    // A normal end: every copy of this run goes.
+    ~RecoveryCommands() override;
+
+    // Offers the copies left by runs that did not end normally, and reports
+    // those that cannot be used.
+    void offerLeftCopies();
+
+    // Writes the copy of every document whose wait is running now, and waits
+    // until it is on disk.
+    void keepNow();
+
+    RecoveryStore& store() { return *store_; }
+    QString root() const { return root_; }
+
+private:
+    struct Watched {
+        QPointer<DocumentWindow> window;
+        QTimer* timer = nullptr;
+        qint64 firstChangeMs = -1; // when the wait's first change came
+    };
+    void watch(DocumentWindow* doc);
+    void changed(int number);
+    void flagSet(int number, bool changed);
+    void keep(int number);
+    bool hasUnsavedChanges(DocumentWindow& doc) const;
+
+    FeatureHost& host_;
+    DocumentCommands& documents_;
+    DocumentRegistry& registry_;
+    Services& services_;
+    QString root_;
+    std::unique_ptr<RecoveryStore> store_;
+    std::map<int, Watched> watched_;
+};
+
+} // namespace corvel
