@@ -133,8 +133,9 @@ TEST_F(DiskChanges, ReloadPrompts)
         EXPECT_EQ(fake.messages().last().style, MbYesNo + (row.edited ? MbIconExclamation : MbIconQuestion));
         EXPECT_EQ(d.textbox()->text(), row.expectedText);
         EXPECT_EQ(Changed(), row.expectedChanged);
-        if (row.answer == IdYes)
+        if (row.answer == IdYes) {
             EXPECT_EQ(d.format.lineBreaks, LineBreakStyle::CrLf) << "the new version's format";
+        }
 
         Check(); // told once
         EXPECT_EQ(fake.messages().size(), before + 1);

@@ -340,9 +340,10 @@ TEST_F(FrameBuilder, TheDocumentLastInFrontServesWhileTheLayoutIsInFront)
     EXPECT_EQ(Cell(1)->text(), "xxxxx.html");
 
     // File > Close closes that document window, not the layout.
+    const int secondNumber = second->number();
     form->action(Cmd::Close)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(form->registry().window(second->number()), nullptr);
+    EXPECT_EQ(form->registry().window(secondNumber), nullptr);
     EXPECT_NE(commands().builder(), nullptr);
 }
 
