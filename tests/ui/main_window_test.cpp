@@ -120,7 +120,7 @@ TEST(MainWindow, ItemsWithoutACommandYet)
     QStringList missing;
     for (Cmd id : form.commands().withoutHandler())
         missing << Command(id).objectName();
-    EXPECT_EQ(missing, QStringList({"mnuSpeller", "mnuSpellexe", "mnuChangeSpeller"}));
+    EXPECT_EQ(missing, QStringList());
     for (Cmd id : form.commands().withoutHandler())
         EXPECT_FALSE(form.commands().action(id)->isEnabled()) << Command(id).name;
 }

@@ -13,6 +13,7 @@ class FrameCommands;
 class MarkupCommands;
 class PrintCommands;
 class SearchCommands;
+class SpellerCommands;
 class TableCommands;
 class TemplateCommands;
 
@@ -27,6 +28,7 @@ struct Features {
     BrowserCommands* browser;
     MailtoCommands* mailto;
     FrameCommands* frames;
+    SpellerCommands* spellers;
 };
 
 Features InstallFeatures(FeatureHost& host);
