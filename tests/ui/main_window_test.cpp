@@ -30,10 +30,10 @@ namespace {
 // Edit, Insert and Format menus are disabled as a whole until a document
 // exists; the recent-file items are hidden, and so disabled, while empty).
 const std::vector<Cmd> kEnabledAtStart = {
-    Cmd::New,           Cmd::Open,       Cmd::InsertFile,  Cmd::NewTemplate,
-    Cmd::Close,         Cmd::Exit,       Cmd::OpenBrowser, Cmd::PreviewInDefaultBrowser,
-    Cmd::SelectBrowser, Cmd::Cascade,    Cmd::Tile,        Cmd::ArrangeIcons,
-    Cmd::Fonts,         Cmd::OnlineHelp, Cmd::TechInfo};
+    Cmd::New,           Cmd::Open,          Cmd::InsertFile,   Cmd::NewTemplate, Cmd::Close,
+    Cmd::Exit,          Cmd::WordSpeller,   Cmd::OtherSpeller, Cmd::OpenBrowser, Cmd::PreviewInDefaultBrowser,
+    Cmd::SelectSpeller, Cmd::SelectBrowser, Cmd::Cascade,      Cmd::Tile,        Cmd::ArrangeIcons,
+    Cmd::Fonts,         Cmd::OnlineHelp,    Cmd::TechInfo};
 
 TEST(MainWindow, StartUpState)
 {
@@ -120,7 +120,7 @@ TEST(MainWindow, ItemsWithoutACommandYet)
     QStringList missing;
     for (Cmd id : form.commands().withoutHandler())
         missing << Command(id).objectName();
-    EXPECT_EQ(missing, QStringList({"mnuSpeller", "mnuSpellexe", "mnuChangeSpeller"}));
+    EXPECT_EQ(missing, QStringList());
     for (Cmd id : form.commands().withoutHandler())
         EXPECT_FALSE(form.commands().action(id)->isEnabled()) << Command(id).name;
 }

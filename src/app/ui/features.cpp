@@ -12,6 +12,7 @@
 #include "markup/ui/search_commands.h"
 #include "recovery/ui/recovery_commands.h"
 #include "tools/ui/browser_commands.h"
+#include "tools/ui/speller_commands.h"
 
 namespace corvel {
 
@@ -31,6 +32,7 @@ Features InstallFeatures(FeatureHost& host)
         new FrameCommands(host),
         new DiskWatch(host),
         new RecoveryCommands(host, *documents),
+        new SpellerCommands(host),
     };
 }
 

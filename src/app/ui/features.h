@@ -15,6 +15,7 @@ class MarkupCommands;
 class PrintCommands;
 class RecoveryCommands;
 class SearchCommands;
+class SpellerCommands;
 class TableCommands;
 class TemplateCommands;
 
@@ -31,6 +32,7 @@ struct Features {
     FrameCommands* frames;
     DiskWatch* diskWatch;
     RecoveryCommands* recovery;
+    SpellerCommands* spellers;
 };
 
 Features InstallFeatures(FeatureHost& host);
