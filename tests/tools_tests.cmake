@@ -1,8 +1,11 @@
 # Tests of the external-program tools.
 list(APPEND LOGIC_TEST_SOURCES
   logic/browser_preview_test.cpp
+  logic/page_check_test.cpp
   logic/window_titles_test.cpp)
 list(APPEND UI_TEST_SOURCES
-  ui/browser_commands_test.cpp)
+  ui/browser_commands_test.cpp
+  ui/page_check_commands_test.cpp)
 list(APPEND E2E_TESTS
-  browser_preview)
+  browser_preview
+  page_check)

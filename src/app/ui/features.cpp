@@ -10,15 +10,16 @@
 #include "markup/ui/markup_commands.h"
 #include "markup/ui/search_commands.h"
 #include "tools/ui/browser_commands.h"
+#include "tools/ui/page_check_commands.h"
 
 namespace corvel {
 
 Features InstallFeatures(FeatureHost& host)
 {
     return {
-        new DocumentCommands(host), new MarkupCommands(host),   new SearchCommands(host), new ElementCommands(host),
-        new TableCommands(host),    new TemplateCommands(host), new PrintCommands(host),  new BrowserCommands(host),
-        new MailtoCommands(host),   new FrameCommands(host),
+        new DocumentCommands(host), new MarkupCommands(host),   new SearchCommands(host),    new ElementCommands(host),
+        new TableCommands(host),    new TemplateCommands(host), new PrintCommands(host),     new BrowserCommands(host),
+        new MailtoCommands(host),   new FrameCommands(host),    new PageCheckCommands(host),
     };
 }
 

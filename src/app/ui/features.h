@@ -11,6 +11,7 @@ class FeatureHost;
 class MailtoCommands;
 class FrameCommands;
 class MarkupCommands;
+class PageCheckCommands;
 class PrintCommands;
 class SearchCommands;
 class TableCommands;
@@ -27,6 +28,7 @@ struct Features {
     BrowserCommands* browser;
     MailtoCommands* mailto;
     FrameCommands* frames;
+    PageCheckCommands* pageCheck;
 };
 
 Features InstallFeatures(FeatureHost& host);
