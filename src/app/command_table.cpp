@@ -29,6 +29,7 @@ std::vector<CommandRow> BuildTable()
         {Cmd::ListMenu, "mnuList", "&List"},
         {Cmd::ToolsMenu, "mnuTools", "&Tools"},
         {Cmd::WindowsMenu, "mnuWindows", "&Windows"},
+        {Cmd::ViewMenu, "mnuView", "&View"},
         {Cmd::HelpMenu, "mnuHelp", "&Help"},
 
         {Cmd::New, "mnuNew", "&New", "", "new", "New file"},
@@ -119,6 +120,8 @@ std::vector<CommandRow> BuildTable()
         {Cmd::Tile, "mnuTile", "&Tile"},
         {Cmd::ArrangeIcons, "mnuArrange", "&Arrange Icons"},
         {Cmd::Fonts, "mnuFonts", "&Fonts"},
+
+        {Cmd::CheckPage, "mnuCheckPage", "&Check Page", "Shift+F6"},
 
         {Cmd::OnlineHelp, "mnuOnlineHelp", "Online &Help"},
         {Cmd::TechInfo, "mnuTechInfo", "&TechInfo"},
@@ -237,6 +240,9 @@ std::vector<LayoutRow> BuildMainMenu()
             Sep(),
             Item(Cmd::Fonts),
             {K::WindowList},
+        End(),
+        Menu(Cmd::ViewMenu),
+            Item(Cmd::CheckPage),
         End(),
         Menu(Cmd::HelpMenu),
             Item(Cmd::OnlineHelp), Item(Cmd::TechInfo),

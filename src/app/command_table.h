@@ -23,6 +23,7 @@ enum class Cmd {
     ListMenu,
     ToolsMenu,
     WindowsMenu,
+    ViewMenu,
     HelpMenu,
     // File
     New,
@@ -113,6 +114,8 @@ enum class Cmd {
     Tile,
     ArrangeIcons,
     Fonts,
+    // View
+    CheckPage,
     // Help; F1 opens the help from every window.
     OnlineHelp,
     TechInfo,

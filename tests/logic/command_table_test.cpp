@@ -29,7 +29,7 @@ TEST(CommandTable, HasNoProblems)
         if (row.kind == LayoutKind::EndMenu)
             --depth;
     }
-    EXPECT_EQ(topLevel, 7);
+    EXPECT_EQ(topLevel, 8);
     EXPECT_TRUE(MainWindowShortcuts().contains("F1"));
 }
 

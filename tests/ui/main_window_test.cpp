@@ -33,7 +33,7 @@ const std::vector<Cmd> kEnabledAtStart = {
     Cmd::New,           Cmd::Open,          Cmd::InsertFile,   Cmd::NewTemplate, Cmd::Close,
     Cmd::Exit,          Cmd::WordSpeller,   Cmd::OtherSpeller, Cmd::OpenBrowser, Cmd::PreviewInDefaultBrowser,
     Cmd::SelectSpeller, Cmd::SelectBrowser, Cmd::Cascade,      Cmd::Tile,        Cmd::ArrangeIcons,
-    Cmd::Fonts,         Cmd::OnlineHelp,    Cmd::TechInfo};
+    Cmd::Fonts,         Cmd::CheckPage,     Cmd::OnlineHelp,   Cmd::TechInfo};
 
 TEST(MainWindow, StartUpState)
 {
@@ -64,11 +64,11 @@ TEST(MainWindow, StartUpState)
     const int textWidth = tips->fontMetrics().horizontalAdvance(tips->slogan());
     EXPECT_EQ(tips->sloganOrigin(), QPoint((TwipsToPixelsX(ScreenWidthTwips()) - textWidth) / 2, TwipsToPixelsY(30)));
 
-    // Seven menus with access keys; Edit, Insert and Format disabled.
+    // Eight menus with access keys; Edit, Insert and Format disabled.
     QStringList titles;
     for (QAction* a : form.menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Windows", "&Help"}));
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Insert", "F&ormat", "&Tools", "&Windows", "&View", "&Help"}));
     for (Cmd menu : {Cmd::EditMenu, Cmd::InsertMenu, Cmd::FormatMenu})
         EXPECT_FALSE(commands.action(menu)->isEnabled()) << Command(menu).name;
     for (Cmd menu :

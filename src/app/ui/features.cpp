@@ -12,6 +12,7 @@
 #include "markup/ui/search_commands.h"
 #include "recovery/ui/recovery_commands.h"
 #include "tools/ui/browser_commands.h"
+#include "tools/ui/page_check_commands.h"
 #include "tools/ui/speller_commands.h"
 
 namespace corvel {
@@ -33,6 +34,7 @@ Features InstallFeatures(FeatureHost& host)
         new DiskWatch(host),
         new RecoveryCommands(host, *documents),
         new SpellerCommands(host),
+        new PageCheckCommands(host),
     };
 }
 

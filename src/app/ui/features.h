@@ -12,6 +12,7 @@ class FeatureHost;
 class MailtoCommands;
 class FrameCommands;
 class MarkupCommands;
+class PageCheckCommands;
 class PrintCommands;
 class RecoveryCommands;
 class SearchCommands;
@@ -33,6 +34,7 @@ struct Features {
     DiskWatch* diskWatch;
     RecoveryCommands* recovery;
     SpellerCommands* spellers;
+    PageCheckCommands* pageCheck;
 };
 
 Features InstallFeatures(FeatureHost& host);
