@@ -46,12 +46,20 @@ QString DescriptorPath(int fd)
     return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 
-ReadResult ReadInto(const QString& path, ScintillaTextControl& text)
+// A file of mixed line breaks keeps its lone LFs, so its long lines cannot
+// be cut into rows ending in one.
+void Prepare(ScintillaTextControl& text, qint64 bytes, const FileFormat& format)
+{
+    text.allowSoftBreaks(!format.mixedLineBreaks);
+    text.reserveLoad(bytes);
+}
+
+ReadResult ReadInto(const QString& path, ScintillaTextControl& text, const ReadProgress& progress)
 {
     if (QtCanName(path)) {
         return ReadDocumentFile(
             path, [&text](QByteArrayView piece) { text.appendLoad(piece); },
-            [&text](qint64 bytes) { text.reserveLoad(bytes); });
+            [&text](qint64 bytes, const FileFormat& format) { Prepare(text, bytes, format); }, progress);
     }
     // Opened by its bytes (without waiting, should it be a FIFO), then read
     // through the descriptor's link, which the reader checks like any path.
@@ -63,15 +71,15 @@ ReadResult ReadInto(const QString& path, ScintillaTextControl& text)
     }
     return ReadDocumentFile(
         DescriptorPath(fd.get()), [&text](QByteArrayView piece) { text.appendLoad(piece); },
-        [&text](qint64 bytes) { text.reserveLoad(bytes); });
+        [&text](qint64 bytes, const FileFormat& format) { Prepare(text, bytes, format); }, progress);
 }
 
 } // namespace
 
-ReadResult LoadDocument(const QString& path, ScintillaTextControl& text)
+ReadResult LoadDocument(const QString& path, ScintillaTextControl& text, const ReadProgress& progress)
 {
     text.beginLoad();
-    const ReadResult r = ReadInto(path, text);
+    const ReadResult r = ReadInto(path, text, progress);
     if (!r.ok)
         text.beginLoad(); // a read that failed part way leaves nothing behind
     text.endLoad();
@@ -84,7 +92,7 @@ WriteResult SaveDocumentText(const QString& path, const ScintillaTextControl& te
 {
     // The writer names files by their bytes, so names that are not UTF-8 get
     // the same care as any other.
-    return WriteDocumentFile(path, text.utf8View(), format);
+    return WriteDocumentFile(path, text.savedUtf8View(), format);
 }
 
 } // namespace corvel

@@ -11,9 +11,10 @@ namespace corvel {
 
 class ScintillaTextControl;
 
-// Reads `path` into `text`, piece by piece. On failure `text` is left empty.
-// A file of mixed line breaks keeps them (ScintillaTextControl::keepFileLineBreaks).
-ReadResult LoadDocument(const QString& path, ScintillaTextControl& text);
+// Reads `path` into `text`, piece by piece. On failure, or when `progress`
+// stops it, `text` is left empty. A file of mixed line breaks keeps them
+// (ScintillaTextControl::keepFileLineBreaks).
+ReadResult LoadDocument(const QString& path, ScintillaTextControl& text, const ReadProgress& progress = {});
 
 // Writes the text of `text` followed by one line break to `path` in `format`.
 WriteResult SaveDocumentText(const QString& path, const ScintillaTextControl& text, FileFormat format);
