@@ -19,8 +19,9 @@ QString SystemError(int err)
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
-// Reads the whole file in chunks, calling `each` for every chunk.
-bool ForEachChunk(QFile& file, const std::function<void(QByteArrayView)>& each, QString& error)
+// Reads the whole file in chunks, calling `each` for every chunk, until the
+// end or until `each` answers false.
+bool ForEachChunk(QFile& file, const std::function<bool(QByteArrayView)>& each, QString& error)
 {
     QByteArray buffer(kChunk, Qt::Uninitialized);
     for (;;) {
@@ -31,14 +32,15 @@ bool ForEachChunk(QFile& file, const std::function<void(QByteArrayView)>& each, 
         }
         if (n == 0)
             return true;
-        each(QByteArrayView(buffer.constData(), n));
+        if (!each(QByteArrayView(buffer.constData(), n)))
+            return false;
     }
 }
 
 } // namespace
 
 ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteArrayView)>& sink,
-                            const std::function<void(qint64)>& reserve)
+                            const std::function<void(qint64, const FileFormat&)>& reserve, const ReadProgress& progress)
 {
     ReadResult result;
     struct stat st;
@@ -58,14 +60,29 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
         return result;
     }
 
+    const qint64 total = 2 * qint64(st.st_size);
+    qint64 done = 0;
+    auto goOn = [&](qint64 n) {
+        done += n;
+        if (!progress || progress(done, total))
+            return true;
+        result.stopped = true;
+        return false;
+    };
+
     // First pass: the encoding and line-break style.
     FormatDetector detector;
     if (!ForEachChunk(
-            file, [&](QByteArrayView chunk) { detector.feed(chunk); }, result.error))
+            file,
+            [&](QByteArrayView chunk) {
+                detector.feed(chunk);
+                return goOn(chunk.size());
+            },
+            result.error))
         return result;
     result.format = detector.result();
     if (reserve)
-        reserve(detector.documentSize(qint64(st.st_size)));
+        reserve(detector.documentSize(qint64(st.st_size)), result.format);
 
     // Second pass: hand over the document bytes in pieces ending at a line
     // break, so no piece splits a character or a CR LF pair.
@@ -76,11 +93,18 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
     DocumentDecoder decoder(result.format);
     QByteArray pending;
     auto flushComplete = [&] {
-        const qsizetype cut = pending.lastIndexOf('\n');
-        if (cut < 0)
-            return;
-        sink(QByteArrayView(pending.constData(), cut + 1));
-        pending.remove(0, cut + 1);
+        qsizetype cut = pending.lastIndexOf('\n') + 1;
+        if (cut == 0) {
+            // One line longer than a piece: cut at a character boundary
+            // that does not part a CR from its LF.
+            cut = pending.size() - 1;
+            while (cut > 0 && ((uchar(pending[cut]) & 0xC0) == 0x80 || pending[cut - 1] == '\r'))
+                --cut;
+            if (cut == 0)
+                return;
+        }
+        sink(QByteArrayView(pending.constData(), cut));
+        pending.remove(0, cut);
     };
     if (!ForEachChunk(
             file,
@@ -88,6 +112,7 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
                 decoder.feed(chunk, pending);
                 if (pending.size() >= kChunk)
                     flushComplete();
+                return goOn(chunk.size());
             },
             result.error))
         return result;

@@ -3,7 +3,8 @@
 // Reading takes regular files only (a folder, a FIFO or a device would hang
 // or make no sense), tells the file's encoding and line-break style, and hands
 // the document bytes (UTF-8, CR LF) to a sink in pieces that end at line
-// breaks, so a large file is never held twice.
+// breaks (or, in a line longer than a piece, at a character boundary that does
+// not split a CR LF), so a large file is never held twice.
 //
 // Writing goes through WriteFileSafely (safe_write.h): the old file stays
 // whole until the new text is on disk, a symbolic link keeps pointing at its
@@ -23,14 +24,20 @@ namespace corvel {
 
 struct ReadResult {
     bool ok = false;
-    QString error;     // why the file could not be read, for the user
-    FileFormat format; // the file's own encoding and line breaks
+    QString error;        // why the file could not be read, for the user
+    bool stopped = false; // the progress asked to stop (error is empty)
+    FileFormat format;    // the file's own encoding and line breaks
 };
 
 // Reads `path` and feeds its document bytes to `sink`. `reserve`, when given,
-// is told once, before the first piece, how many bytes to expect.
+// is told once, before the first piece, how many bytes to expect and the
+// file's format. `progress`, when given, is told after each piece how many
+// of how many units are done (the file is read twice: twice its size); when
+// it answers false the reading stops and the result is `stopped`.
+using ReadProgress = std::function<bool(qint64 done, qint64 total)>;
 ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteArrayView)>& sink,
-                            const std::function<void(qint64)>& reserve = {});
+                            const std::function<void(qint64, const FileFormat&)>& reserve = {},
+                            const ReadProgress& progress = {});
 
 // Writes `documentBytes` (UTF-8, CR LF) followed by one line break to `path`
 // in `format`. A character the encoding cannot hold gives Unencodable and

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -32,9 +33,12 @@ ReadResult ReadInto(const QString& path, QByteArray& doc)
 {
     int pieces = 0;
     ReadResult r = ReadDocumentFile(path, [&](QByteArrayView piece) {
-        // Every piece but the last ends at a line break.
-        if (pieces++ > 0) {
-            EXPECT_TRUE(doc.endsWith('\n'));
+        // Every piece but the last ends at a line break, unless the line is
+        // longer than a piece: then at a character, never inside a CR LF.
+        if (pieces++ > 0 && !doc.endsWith('\n')) {
+            EXPECT_GE(doc.size() - doc.lastIndexOf('\n') - 1, (1 << 20) - 4); // a piece but a character
+            EXPECT_FALSE(doc.endsWith('\r'));
+            EXPECT_NE(uchar(piece.front()) & 0xC0, 0x80);
         }
         doc.append(piece.data(), piece.size());
     });
@@ -78,6 +82,64 @@ TEST(DocumentFile, LargeFileRoundTripsThroughDisk)
 
     ASSERT_TRUE(WriteDocumentFile(path, doc, r.format).ok());
     EXPECT_TRUE(ReadAll(path) == original + "\n");
+}
+
+// A file on one line longer than a read piece (minified pages, a file of
+// NUL bytes) comes in pieces too, cut between characters.
+TEST(DocumentFile, LineLongerThanAPiece_comesInPiecesWhole)
+{
+    QTemporaryDir dir;
+    const QByteArray unit = "<b>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80</b>";
+    for (const QByteArray& original :
+         {unit.repeated((5 << 20) / unit.size()) + "\r\n<p>end</p>", QByteArray(3 << 20, '\0')}) {
+        const QString path = dir.filePath("one-line.htm");
+        WriteAll(path, original);
+        QByteArray doc;
+        const ReadResult r = ReadInto(path, doc);
+        ASSERT_TRUE(r.ok) << qPrintable(r.error);
+        EXPECT_TRUE(doc == original);
+    }
+}
+
+// The progress hears how far the reading is, out of twice the file's size
+// (it is read twice); when it says stop, the reading ends there, not failed
+// but stopped.
+TEST(DocumentFile, ProgressFollowsTheReadingAndCanStopIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.htm");
+    const QByteArray original = QByteArray("<p>text</p>\r\n").repeated(400000);
+    WriteAll(path, original);
+
+    QList<qint64> seen;
+    qint64 total = 0;
+    const auto record = [&](qint64 done, qint64 all) {
+        seen.append(done);
+        total = all;
+        return true;
+    };
+    const ReadResult whole = ReadDocumentFile(
+        path, [](QByteArrayView) {}, {}, record);
+    ASSERT_TRUE(whole.ok);
+    EXPECT_FALSE(whole.stopped);
+    EXPECT_EQ(total, 2 * original.size());
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.back(), total);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+
+    for (int stopAfter : {1, 5}) {
+        SCOPED_TRACE(stopAfter);
+        int calls = 0;
+        qint64 received = 0;
+        const ReadResult r = ReadDocumentFile(
+            path, [&](QByteArrayView piece) { received += piece.size(); }, {},
+            [&](qint64, qint64) { return ++calls < stopAfter; });
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.stopped);
+        EXPECT_TRUE(r.error.isEmpty());
+        EXPECT_EQ(calls, stopAfter);
+        EXPECT_LT(received, original.size());
+    }
 }
 
 TEST(DocumentFile, OnlyRegularFilesAreRead)

@@ -424,3 +424,160 @@ TEST(ScintillaTextControl, looksLikeAPlainTextBox)
 }
 
 } // namespace
+
+// --- a very long line -------------------------------------------------------------
+
+// A minified page: one line of tags, text and a few characters beyond ASCII,
+// longer than the control shows as one row.
+QByteArray OneLinePage(qsizetype bytes)
+{
+    const QByteArray piece("<p class=\"x\">Caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 text</p><b>bold</b>"
+                           "<a href=\"https://example.com/long/path\">link</a>");
+    QByteArray page("<!DOCTYPE html><html><body>");
+    while (page.size() < bytes)
+        page += piece;
+    return page + "</body></html>";
+}
+
+QByteArray SoftBreakless(QByteArrayView stored)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < stored.size(); ++i)
+        if (stored[i] != '\n' || (i > 0 && stored[i - 1] == '\r'))
+            out += stored[i];
+    return out;
+}
+
+// Loaded in rows that end in soft breaks, which the text, the saved bytes and
+// every position leave out.
+TEST(ScintillaLongLine, loadedInRows_textAndPositionsAsInTheFile)
+{
+    const QByteArray page = "<p>first</p>\r\n" + OneLinePage(40 * 1024) + "\r\n<p>last</p>";
+    ScintillaTextControl control;
+    control.loadUtf8(page);
+    ASSERT_TRUE(control.hasSoftBreaks());
+    EXPECT_GT(control.SendScintilla(Sci::SCI_GETLINECOUNT), 3 + 40 * 1024 / ScintillaTextControl::kRowBytes / 2);
+    EXPECT_EQ(SoftBreakless(control.utf8View()), page);
+    EXPECT_EQ(control.savedUtf8View(), QByteArrayView(page));
+    EXPECT_EQ(control.crlfUtf8View(), QByteArrayView(page));
+    const QString text = QString::fromUtf8(page);
+    EXPECT_EQ(control.text(), text);
+    ASSERT_EQ(control.length(), text.size());
+    for (int i = 0; i < text.size(); i += 7) {
+        SCOPED_TRACE(i);
+        control.setSelStart(i);
+        if (!(i > 0 && text[i - 1].isHighSurrogate())) {
+            EXPECT_EQ(control.selStart(), i);
+        }
+        control.setSelLength(9);
+        EXPECT_EQ(Shown(control.selText()), Shown(text.mid(control.selStart(), control.selLength())));
+    }
+}
+
+// Lines that are long but not huge, and a file of mixed line breaks, whose
+// lone LFs are its own, stay single lines.
+TEST(ScintillaLongLine, shorterLinesAndMixedFiles_stayWhole)
+{
+    ScintillaTextControl control;
+    const QByteArray line = OneLinePage(ScintillaTextControl::kLongLineBytes - 200);
+    control.loadUtf8(line + "\r\n" + line);
+    EXPECT_FALSE(control.hasSoftBreaks());
+    EXPECT_EQ(control.SendScintilla(Sci::SCI_GETLINECOUNT), 2);
+
+    const QByteArray mixed = "a\nb\r\n" + OneLinePage(40 * 1024);
+    control.beginLoad();
+    control.allowSoftBreaks(false);
+    control.appendLoad(mixed);
+    control.endLoad();
+    control.keepFileLineBreaks(corvel::LineBreakStyle::CrLf);
+    EXPECT_FALSE(control.hasSoftBreaks());
+    EXPECT_EQ(control.utf8View(), QByteArrayView(mixed));
+    EXPECT_EQ(control.SendScintilla(Sci::SCI_GETLINECOUNT), 3);
+}
+
+// A page that arrives in pieces, cut anywhere inside the line, is cut into
+// the same rows as when it comes whole.
+TEST(ScintillaLongLine, piecesCutAnywhere_sameRows)
+{
+    const QByteArray page = OneLinePage(50 * 1024) + "\r\n<p>end</p>\r\n";
+    ScintillaTextControl whole;
+    whole.loadUtf8(page);
+    for (qsizetype piece : {1000, 4096, 33333}) {
+        SCOPED_TRACE(piece);
+        ScintillaTextControl pieces;
+        pieces.beginLoad();
+        for (qsizetype at = 0; at < page.size(); at += piece)
+            pieces.appendLoad(QByteArrayView(page).sliced(at, std::min(piece, page.size() - at)));
+        pieces.endLoad();
+        EXPECT_EQ(pieces.utf8View(), whole.utf8View());
+    }
+}
+
+struct LongLineEditRow {
+    const char* name;
+    std::function<void(ScintillaTextControl&, int rowStart)> act;
+    std::function<QString(const QString& before, int rowStart)> expected;
+};
+
+// Typing, Backspace and Delete at the edges of a row act on the text, never
+// on the soft break; the text and positions stay in step.
+TEST(ScintillaLongLine, editsAtRowEdges_actOnText)
+{
+    const auto key = [](ScintillaTextControl& c, Qt::Key k, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&c, &press);
+    };
+    const LongLineEditRow rows[] = {
+        {"backspace_atRowStart_deletesCharBeforeIt", [&](ScintillaTextControl& c, int) { key(c, Qt::Key_Backspace); },
+         [](const QString& t, int at) { return t.left(at - 1) + t.mid(at); }},
+        {"delete_atRowEnd_deletesCharAfterIt",
+         [&](ScintillaTextControl& c, int) {
+             // The caret in front of the soft break: the end of the row before.
+             c.SendScintilla(Sci::SCI_GOTOPOS,
+                             static_cast<unsigned long>(c.SendScintilla(Sci::SCI_GETLINEENDPOSITION, 1UL)));
+             key(c, Qt::Key_Delete);
+         },
+         [](const QString& t, int at) { return t.left(at) + t.mid(at + 1); }},
+        {"typing_atRowStart_insertsThere",
+         [&](ScintillaTextControl& c, int) { key(c, Qt::Key_X, QStringLiteral("x")); },
+         [](const QString& t, int at) { return t.left(at) + u'x' + t.mid(at); }},
+        {"enter_atRowStart_addsCrLf",
+         [&](ScintillaTextControl& c, int) { key(c, Qt::Key_Return, QStringLiteral("\r")); },
+         [](const QString& t, int at) { return t.left(at) + QStringLiteral("\r\n") + t.mid(at); }},
+        {"undo_afterBackspace_restores",
+         [&](ScintillaTextControl& c, int) {
+             key(c, Qt::Key_Backspace);
+             c.undo();
+         },
+         [](const QString& t, int) { return t; }},
+    };
+    for (const LongLineEditRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScintillaTextControl control;
+        control.loadUtf8(OneLinePage(40 * 1024));
+        const QString before = control.text();
+        // The caret at the start of the third row.
+        const long rowStart = control.SendScintilla(Sci::SCI_POSITIONFROMLINE, 2UL);
+        control.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(rowStart));
+        const int at = control.selStart();
+        row.act(control, at);
+        const QString after = control.text();
+        EXPECT_EQ(Shown(after.mid(at - 20, 40)), Shown(row.expected(before, at).mid(at - 20, 40)));
+        EXPECT_EQ(after, row.expected(before, at));
+        EXPECT_EQ(control.length(), after.size());
+        EXPECT_EQ(control.savedUtf8View(), QByteArrayView(after.toUtf8()));
+    }
+}
+
+// Copying a selection across rows puts the text on the clipboard as it is in
+// the file.
+TEST(ScintillaLongLine, copyAcrossRows_leavesSoftBreaksOut)
+{
+    ScintillaTextControl control;
+    const QByteArray page = OneLinePage(40 * 1024);
+    control.loadUtf8(page);
+    control.setSelStart(100);
+    control.setSelLength(1000);
+    control.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(page).mid(100, 1000));
+}

@@ -7,6 +7,7 @@
 #include "app/ui/feature_host.h"
 #include "document/disk_change.h"
 #include "document/file_paths.h"
+#include "document/large_file.h"
 #include "document/page_skeleton.h"
 #include "document/recent_files.h"
 #include "document/safe_write.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvel {
@@ -44,6 +46,20 @@ QString FirstNonEmpty(const QString& a, const QString& b, const QString& c)
     return !a.isEmpty() ? a : !b.isEmpty() ? b : c;
 }
 
+qint64 PhysicalMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : 0;
+}
+
+// The size of the file at `path` (named by its bytes); -1 when it cannot be told.
+qint64 FileSize(const QString& path)
+{
+    struct stat st;
+    return ::stat(NativePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode) ? qint64(st.st_size) : -1;
+}
+
 } // namespace
 
 struct DocumentCommands::WriteOutcome {
@@ -52,7 +68,12 @@ struct DocumentCommands::WriteOutcome {
 };
 
 DocumentCommands::DocumentCommands(FeatureHost& host)
-    : QObject(&host.window()), host_(host), registry_(host.registry()), services_(host.services())
+    : QObject(&host.window()),
+      host_(host),
+      registry_(host.registry()),
+      services_(host.services()),
+      loadProgress_([&host](const QString& shownPath) { return ShowLoadProgress(&host.window(), shownPath); }),
+      largeFileLimit_(LargeFileLimit(PhysicalMemory()))
 {
     registry_.onWindowCreated = [this](DocumentWindow& w) {
         w.closeGuard = [this](DocumentWindow& doc) { return confirmClose(doc); };
@@ -153,7 +174,12 @@ void DocumentCommands::startDocumentAt(DocumentWindow& doc, const QString& path)
 void DocumentCommands::openChosen(DocumentWindow& doc, const QString& path)
 {
     host_.folders().lastOpenFolder = FolderOfPath(path);
-    if (!load(doc, path))
+    const LoadOutcome loaded = load(doc, path);
+    if (loaded == LoadOutcome::Stopped) {
+        doc.close();
+        return;
+    }
+    if (loaded != LoadOutcome::Loaded)
         return;
     host_.commands().enable(Cmd::Save);
     doc.setWindowTitle(CaptionFor(path));
@@ -162,19 +188,29 @@ void DocumentCommands::openChosen(DocumentWindow& doc, const QString& path)
     putOnTopOfRecentFiles(path);
 }
 
-bool DocumentCommands::load(DocumentWindow& doc, const QString& path)
+DocumentCommands::LoadOutcome DocumentCommands::load(DocumentWindow& doc, const QString& path)
 {
-    // Only an empty document is ever read into, so a failed read leaves it
-    // as it was.
-    const ReadResult r = LoadDocument(path, *doc.textbox());
+    const qint64 size = FileSize(path);
+    if (size > largeFileLimit_) {
+        const int answer = services_.messageBox(LargeFileQuestion(DisplayPath(path), size), MbYesNo + MbIconQuestion);
+        if (answer != IdYes)
+            return LoadOutcome::Stopped;
+    }
+    // Only an empty document is ever read into, so a failed or stopped read
+    // leaves it as it was.
+    const std::unique_ptr<LoadProgress> progress = loadProgress_(DisplayPath(path));
+    const ReadResult r =
+        LoadDocument(path, *doc.textbox(), [&](qint64 done, qint64 total) { return progress->advance(done, total); });
+    if (r.stopped)
+        return LoadOutcome::Stopped;
     if (!r.ok) {
         services_.messageBox(QStringLiteral("Cannot open %1\r\n%2").arg(DisplayPath(path), r.error), MbIconExclamation);
-        return false;
+        return LoadOutcome::Failed;
     }
     doc.format = r.format;
     doc.fileName = path;
     doc.noteFileOnDisk();
-    return true;
+    return LoadOutcome::Loaded;
 }
 
 // --- Recovered documents --------------------------------------------------------
@@ -240,7 +276,12 @@ void DocumentCommands::openRecent(int k)
         startDocumentAt(doc, path);
         return;
     }
-    if (!load(doc, path)) {
+    const LoadOutcome loaded = load(doc, path);
+    if (loaded == LoadOutcome::Stopped) {
+        doc.close();
+        return;
+    }
+    if (loaded != LoadOutcome::Loaded) {
         doc.fileName.clear();
         return;
     }

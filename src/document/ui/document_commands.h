@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/file_codec.h"
+#include "document/ui/load_progress.h"
 
 #include <QObject>
 
@@ -49,12 +50,19 @@ public:
     // save; false when one stays open. Then stores the recent-file list.
     bool closeAll();
 
+    // How a load shows its progress (a dialog over the main window unless
+    // set otherwise).
+    void setLoadProgress(LoadProgressMaker maker) { loadProgress_ = std::move(maker); }
+
 private:
     bool hasUnsavedChanges(DocumentWindow& doc) const;
     // The save prompt of a changed document; true when the window may close.
     bool confirmClose(DocumentWindow& doc);
-    // Reads `path` into `doc`; on failure says why and gives false.
-    bool load(DocumentWindow& doc, const QString& path);
+    // Reads `path` into `doc`, asking first when the file is very large and
+    // showing the progress of a long read. On failure says why. Declined or
+    // stopped: `doc` is left empty and Stopped comes back.
+    enum class LoadOutcome { Loaded, Failed, Stopped };
+    LoadOutcome load(DocumentWindow& doc, const QString& path);
     void putOnTopOfRecentFiles(const QString& path);
     // The recent-file list of the program values as the File menu's items.
     void showRecentFiles();
@@ -82,6 +90,8 @@ private:
     FeatureHost& host_;
     DocumentRegistry& registry_;
     Services& services_;
+    LoadProgressMaker loadProgress_;
+    qint64 largeFileLimit_;
 };
 
 } // namespace corvel

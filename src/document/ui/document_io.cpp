@@ -47,12 +47,12 @@ QString DescriptorPath(int fd)
 }
 
 using Sink = std::function<void(QByteArrayView)>;
-using Reserve = std::function<void(qint64)>;
+using Reserve = std::function<void(qint64, const FileFormat&)>;
 
-ReadResult ReadInto(const QString& path, const Sink& sink, const Reserve& reserve)
+ReadResult ReadInto(const QString& path, const Sink& sink, const Reserve& reserve, const ReadProgress& progress)
 {
     if (QtCanName(path))
-        return ReadDocumentFile(path, sink, reserve);
+        return ReadDocumentFile(path, sink, reserve, progress);
     // Opened by its bytes (without waiting, should it be a FIFO), then read
     // through the descriptor's link, which the reader checks like any path.
     const Descriptor fd(::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -61,22 +61,30 @@ ReadResult ReadInto(const QString& path, const Sink& sink, const Reserve& reserv
         failed.error = SystemError(errno);
         return failed;
     }
-    return ReadDocumentFile(DescriptorPath(fd.get()), sink, reserve);
+    return ReadDocumentFile(DescriptorPath(fd.get()), sink, reserve, progress);
 }
 
-ReadResult ReadInto(const QString& path, ScintillaTextControl& text)
+// A file of mixed line breaks keeps its lone LFs, so its long lines cannot
+// be cut into rows ending in one.
+void Prepare(ScintillaTextControl& text, qint64 bytes, const FileFormat& format)
+{
+    text.allowSoftBreaks(!format.mixedLineBreaks);
+    text.reserveLoad(bytes);
+}
+
+ReadResult ReadInto(const QString& path, ScintillaTextControl& text, const ReadProgress& progress)
 {
     return ReadInto(
         path, [&text](QByteArrayView piece) { text.appendLoad(piece); },
-        [&text](qint64 bytes) { text.reserveLoad(bytes); });
+        [&text](qint64 bytes, const FileFormat& format) { Prepare(text, bytes, format); }, progress);
 }
 
 } // namespace
 
-ReadResult LoadDocument(const QString& path, ScintillaTextControl& text)
+ReadResult LoadDocument(const QString& path, ScintillaTextControl& text, const ReadProgress& progress)
 {
     text.beginLoad();
-    const ReadResult r = ReadInto(path, text);
+    const ReadResult r = ReadInto(path, text, progress);
     if (!r.ok)
         text.beginLoad(); // a read that failed part way leaves nothing behind
     text.endLoad();
@@ -90,10 +98,11 @@ ReadResult ReloadDocument(const QString& path, ScintillaTextControl& text)
     QByteArray bytes;
     const ReadResult r = ReadInto(
         path, [&bytes](QByteArrayView piece) { bytes.append(piece); },
-        [&bytes](qint64 size) { bytes.reserve(qsizetype(size)); });
+        [&bytes](qint64 size, const FileFormat&) { bytes.reserve(qsizetype(size)); }, {});
     if (!r.ok)
         return r;
     text.beginLoad();
+    Prepare(text, bytes.size(), r.format);
     text.appendLoad(bytes);
     bytes = QByteArray();
     text.endLoad();
@@ -106,7 +115,7 @@ WriteResult SaveDocumentText(const QString& path, const ScintillaTextControl& te
 {
     // The writer names files by their bytes, so names that are not UTF-8 get
     // the same care as any other.
-    return WriteDocumentFile(path, text.utf8View(), format);
+    return WriteDocumentFile(path, text.savedUtf8View(), format);
 }
 
 } // namespace corvel

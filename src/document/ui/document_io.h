@@ -11,9 +11,10 @@ namespace corvel {
 
 class ScintillaTextControl;
 
-// Reads `path` into `text`, piece by piece. On failure `text` is left empty.
-// A file of mixed line breaks keeps them (ScintillaTextControl::keepFileLineBreaks).
-ReadResult LoadDocument(const QString& path, ScintillaTextControl& text);
+// Reads `path` into `text`, piece by piece. On failure, or when `progress`
+// stops it, `text` is left empty. A file of mixed line breaks keeps them
+// (ScintillaTextControl::keepFileLineBreaks).
+ReadResult LoadDocument(const QString& path, ScintillaTextControl& text, const ReadProgress& progress = {});
 
 // Reads `path` whole first, then puts it in `text` in place of what it
 // held; on failure `text` is left as it was.

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,46 @@ void DarkenPaleColours(QsciLexer& lexer)
     }
 }
 
+// The bytes without soft breaks: an LF with no CR in front of it.
+QByteArray WithoutSoftBreaks(QByteArrayView bytes, bool lfOfPairFirst = false)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    qsizetype from = 0;
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1)) {
+        const bool paired = at > 0 ? bytes[at - 1] == '\r' : lfOfPairFirst;
+        if (paired)
+            continue;
+        out.append(bytes.sliced(from, at - from));
+        from = at + 1;
+    }
+    out.append(bytes.sliced(from));
+    return out;
+}
+
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Where to end the row that starts `bytes` (longer than a row): after a tag
+// or at a space near the row's length, else at the character boundary
+// nearest it. Never in front of the CR of the line's own break.
+qsizetype RowCut(QByteArrayView bytes, qsizetype row)
+{
+    auto usable = [&](qsizetype cut) {
+        return cut > 0 && cut < bytes.size() && bytes[cut] != '\r' && !IsContinuationByte(bytes[cut]);
+    };
+    for (qsizetype cut = row; cut > row * 3 / 4; --cut) {
+        if ((bytes[cut - 1] == '>' || bytes[cut] == ' ') && usable(cut))
+            return cut;
+    }
+    qsizetype cut = row;
+    while (cut > 1 && !usable(cut))
+        --cut;
+    return cut;
+}
+
 } // namespace
 
 ScintillaTextControl::ScintillaTextControl(QWidget* parent) : QsciScintilla(parent)
@@ -106,15 +147,16 @@ long ScintillaTextControl::toPosition(int index) const
         return 0;
     if (index >= length())
         return SendScintilla(Sci::SCI_GETLENGTH);
-    if (!keepBreaks_) {
+    if (!tracksLoneBreaks()) {
         const unsigned long i = static_cast<unsigned long>(index);
         const unsigned long line = SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION, i, long(kUtf16));
         return positionInLine(line, SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long(kUtf16)), index);
     }
-    // The last line whose start, counting each lone break as two, is at or
-    // before the index.
-    auto start = [this](unsigned long line) {
-        return SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long(kUtf16)) + loneBreaksBefore(line);
+    // The last line whose start, counting each lone break as two (kept) or
+    // as nothing (soft), is at or before the index.
+    const int units = loneBreakUnits();
+    auto start = [this, units](unsigned long line) {
+        return SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long(kUtf16)) + units * loneBreaksBefore(line);
     };
     unsigned long lo = 0;
     unsigned long hi = SendScintilla(Sci::SCI_GETLINECOUNT) - 1;
@@ -129,7 +171,7 @@ long ScintillaTextControl::toPosition(int index) const
     const long lineIndex = SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long(kUtf16));
     long unit = lineIndex + (index - start(line));
     // Between the two halves of a lone break there is nothing: before it.
-    if (loneBreaks_.contains(int(line)))
+    if (keepBreaks_ && loneBreaks_.contains(int(line)))
         unit = std::min(unit, SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line + 1, long(kUtf16)) - 1);
     return positionInLine(line, lineIndex, int(unit));
 }
@@ -154,17 +196,17 @@ int ScintillaTextControl::toIndex(long position) const
     const long lineIndex = SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, line, long(kUtf16));
     const unsigned long lineStart = SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
     const long index = lineIndex + SendScintilla(Sci::SCI_COUNTCODEUNITS, lineStart, position);
-    return int(keepBreaks_ ? index + loneBreaksBefore(line) : index);
+    return int(tracksLoneBreaks() ? index + loneBreakUnits() * loneBreaksBefore(line) : index);
 }
 
 int ScintillaTextControl::length() const
 {
     const unsigned long lines = SendScintilla(Sci::SCI_GETLINECOUNT);
     const long units = SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE, lines, long(kUtf16));
-    if (!keepBreaks_)
+    if (!tracksLoneBreaks())
         return int(units);
     syncBreaks();
-    return int(units + loneBreaks_.total());
+    return int(units + loneBreakUnits() * loneBreaks_.total());
 }
 
 char ScintillaTextControl::byteAt(long position) const
@@ -185,6 +227,11 @@ void ScintillaTextControl::keepFileLineBreaks(LineBreakStyle added)
     std::vector<int> lines;
     FindLoneBreakLines(utf8View(), 0, lines);
     loneBreaks_.assign(std::move(lines));
+    watchEdits();
+}
+
+void ScintillaTextControl::watchEdits()
+{
     if (!editWatch_)
         editWatch_ = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
                              [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
@@ -194,11 +241,12 @@ void ScintillaTextControl::keepFileLineBreaks(LineBreakStyle added)
 
 void ScintillaTextControl::stopKeepingBreaks()
 {
-    if (!keepBreaks_)
+    if (!tracksLoneBreaks())
         return;
     disconnect(editWatch_);
     editWatch_ = {};
     keepBreaks_ = false;
+    softBreaks_ = false;
     addedBreaks_ = LineBreakStyle::CrLf;
     setEolMode(EolWindows);
     loneBreaks_.clear();
@@ -258,6 +306,8 @@ int ScintillaTextControl::loneBreaksBefore(unsigned long line) const
 // one CR LF: that break is CR LF.
 void ScintillaTextControl::keyPressEvent(QKeyEvent* event)
 {
+    if (softBreaks_ && stepOverSoftBreak(event))
+        return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (keepBreaks_ && enter && addedBreaks_ != LineBreakStyle::CrLf) {
         const long start = SendScintilla(Sci::SCI_GETSELECTIONSTART);
@@ -275,6 +325,33 @@ void ScintillaTextControl::keyPressEvent(QKeyEvent* event)
     QsciScintilla::keyPressEvent(event);
 }
 
+// Backspace at the start of a row and Delete at its end would take the soft
+// break, which is no character: they take the character beyond it.
+bool ScintillaTextControl::stepOverSoftBreak(QKeyEvent* event)
+{
+    const bool backspace = event->key() == Qt::Key_Backspace;
+    const bool del = event->key() == Qt::Key_Delete;
+    if ((!backspace && !del) || event->modifiers() != Qt::NoModifier)
+        return false;
+    const long caret = SendScintilla(Sci::SCI_GETCURRENTPOS);
+    if (caret != SendScintilla(Sci::SCI_GETANCHOR))
+        return false;
+    const long length = SendScintilla(Sci::SCI_GETLENGTH);
+    const long lf = backspace ? caret - 1 : caret;
+    if (lf < 0 || lf >= length || byteAt(lf) != '\n' || (lf > 0 && byteAt(lf - 1) == '\r'))
+        return false;
+    SendScintilla(Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(backspace ? lf : lf + 1));
+    QsciScintilla::keyPressEvent(event);
+    return true;
+}
+
+QMimeData* ScintillaTextControl::toMimeData(const QByteArray& text, bool rectangular) const
+{
+    if (!softBreaks_)
+        return QsciScintilla::toMimeData(text, rectangular);
+    return QsciScintilla::toMimeData(WithoutSoftBreaks(text), rectangular);
+}
+
 // --- whole text ----------------------------------------------------------------
 
 QByteArrayView ScintillaTextControl::utf8View() const
@@ -285,14 +362,19 @@ QByteArrayView ScintillaTextControl::utf8View() const
 
 QByteArrayView ScintillaTextControl::crlfUtf8View() const
 {
-    if (!keepBreaks_)
+    if (!tracksLoneBreaks())
         return utf8View();
     syncBreaks();
     if (!crlfCopyValid_) {
-        crlfCopy_ = ToCrLfBytes(utf8View());
+        crlfCopy_ = keepBreaks_ ? ToCrLfBytes(utf8View()) : WithoutSoftBreaks(utf8View());
         crlfCopyValid_ = true;
     }
     return crlfCopy_;
+}
+
+QByteArrayView ScintillaTextControl::savedUtf8View() const
+{
+    return softBreaks_ ? crlfUtf8View() : utf8View();
 }
 
 QString ScintillaTextControl::text() const
@@ -308,6 +390,7 @@ void ScintillaTextControl::setText(const QString& text)
     QByteArray bytes = ToCrLf(text).toUtf8();
     if (keep)
         bytes = CrLfBytesInStyle(bytes, added);
+    allowSoftBreaks(!keep);
     loadBytes(bytes.constData(), bytes.size());
     if (keep)
         keepFileLineBreaks(added);
@@ -338,24 +421,111 @@ void ScintillaTextControl::beginLoad()
         SendScintilla(Sci::SCI_RELEASELINECHARACTERINDEX, kUtf16);
         loading_ = true;
     }
+    longLine_ = false;
+    carry_.clear();
+    softBreaksAdded_ = 0;
 }
 
-// A little more than asked: room for exactly the size would make the last
-// piece grow the buffer once more, and the document then costs twice the memory.
+// A little more than asked (soft breaks included): room for exactly the
+// size would make the last piece grow the buffer once more, and the document
+// then costs twice the memory.
 void ScintillaTextControl::reserveLoad(qint64 bytes)
 {
     if (bytes > 0)
-        SendScintilla(Sci::SCI_ALLOCATE, static_cast<unsigned long>(bytes + 4096));
+        SendScintilla(Sci::SCI_ALLOCATE, static_cast<unsigned long>(bytes + bytes / (kRowBytes / 2) + 4096));
 }
 
-void ScintillaTextControl::appendLoad(QByteArrayView bytes)
+void ScintillaTextControl::appendRaw(QByteArrayView bytes)
 {
     if (!bytes.isEmpty())
         SendScintilla(Sci::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
 }
 
+// Pieces go in as they come, except the start of a line that has not ended
+// yet: it is held back until it ends (as it is) or passes kLongLineBytes,
+// from when on the line goes in as rows.
+void ScintillaTextControl::appendLoad(QByteArrayView bytes)
+{
+    if (!softAllowed_) {
+        appendRaw(bytes);
+        return;
+    }
+    while (!bytes.isEmpty()) {
+        const qsizetype lf = bytes.indexOf('\n');
+        if (longLine_) {
+            const qsizetype end = lf < 0 ? bytes.size() : lf;
+            appendRows(bytes.first(end), lf >= 0);
+            if (lf < 0)
+                return;
+            longLine_ = false;
+            appendRaw("\n");
+            bytes = bytes.sliced(lf + 1);
+            continue;
+        }
+        const qsizetype firstEnd = lf < 0 ? bytes.size() : lf;
+        if (carry_.size() + firstEnd >= kLongLineBytes) {
+            longLine_ = true;
+            continue;
+        }
+        if (lf < 0) {
+            carry_.append(bytes);
+            return;
+        }
+        // The held line ends short: it and the short lines behind it go in at once.
+        qsizetype cut = lf + 1;
+        for (;;) {
+            const qsizetype next = bytes.indexOf('\n', cut);
+            const qsizetype end = next < 0 ? bytes.size() : next;
+            if (next < 0 || end - cut >= kLongLineBytes)
+                break;
+            cut = next + 1;
+        }
+        appendRaw(carry_);
+        carry_.clear();
+        appendRaw(bytes.first(cut));
+        bytes = bytes.sliced(cut);
+    }
+}
+
+// Bytes of a long line (without its LF): cut into rows, each but the last
+// ending in a soft break; a row not yet complete waits in carry_ unless the
+// line ends here.
+void ScintillaTextControl::appendRows(QByteArrayView lineBytes, bool lineEnds)
+{
+    carry_.append(lineBytes);
+    QByteArray out;
+    out.reserve(carry_.size() + carry_.size() / (kRowBytes / 2) + 16);
+    QByteArrayView rest(carry_);
+    while (rest.size() > kRowBytes) {
+        const qsizetype cut = RowCut(rest, kRowBytes);
+        out.append(rest.first(cut));
+        out.append('\n');
+        ++softBreaksAdded_;
+        rest = rest.sliced(cut);
+    }
+    if (lineEnds) {
+        out.append(rest);
+        carry_.clear();
+    } else {
+        carry_ = rest.toByteArray();
+    }
+    appendRaw(out);
+}
+
 void ScintillaTextControl::endLoad()
 {
+    appendRaw(carry_);
+    carry_.clear();
+    longLine_ = false;
+    softAllowed_ = true;
+    if (softBreaksAdded_ > 0) {
+        softBreaksAdded_ = 0;
+        softBreaks_ = true;
+        std::vector<int> lines;
+        FindLoneBreakLines(utf8View(), 0, lines);
+        loneBreaks_.assign(std::move(lines));
+        watchEdits();
+    }
     if (loading_) {
         SendScintilla(Sci::SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
         loading_ = false;
@@ -400,6 +570,9 @@ QString ScintillaTextControl::selText() const
         return QString();
     const auto* data = reinterpret_cast<const char*>(
         SendScintilla(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    if (softBreaks_)
+        return QString::fromUtf8(
+            WithoutSoftBreaks(QByteArrayView(data, end - start), start > 0 && byteAt(start - 1) == '\r'));
     if (!keepBreaks_)
         return QString::fromUtf8(data, end - start);
     // Lone breaks become CR LF; a selection edge between the CR and the LF of

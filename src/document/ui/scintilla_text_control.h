@@ -16,6 +16,15 @@
 // otherwise walk it): textChanged() and linesChanged() do not fire; use
 // SCN_MODIFIED (before-events), SCN_UPDATEUI or SCN_SAVEPOINTLEFT/REACHED.
 //
+// A very long line (a minified page on one line) is cut into rows when it is
+// loaded: Scintilla lays out, styles and measures a line whole, so a line of
+// megabytes would cost seconds on every paint and every key. Each row of such
+// a line ends in a soft break, a lone LF, which a document without kept line
+// breaks never holds otherwise (its breaks are all CR LF). Soft breaks count
+// for nothing in positions and never leave the control: text(), selText(),
+// the clipboard and savedUtf8View() leave them out. They are tracked through
+// edits like kept breaks; Backspace and Delete step over them.
+//
 // The menus' shortcuts win over Scintilla's own key bindings: every binding
 // equal to a main-menu shortcut is dropped, so the key reaches the window's
 // QAction instead.
@@ -30,6 +39,7 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+class QMimeData;
 class QsciLexerHTML;
 
 namespace corvel {
@@ -63,8 +73,16 @@ public:
 
     // The text as UTF-8 with every line break CR LF, so that UTF-16 counts
     // over it are positions: utf8View() itself, except for a file of mixed
-    // line breaks, where it is a copy kept until the next edit.
+    // line breaks or a document with soft breaks, where it is a copy kept
+    // until the next edit.
     QByteArrayView crlfUtf8View() const;
+
+    // The bytes a file gets: utf8View() without soft breaks (a file of mixed
+    // line breaks keeps its own breaks).
+    QByteArrayView savedUtf8View() const;
+
+    // Whether a line was cut into rows when it was loaded (and rows remain).
+    bool hasSoftBreaks() const { return softBreaks_; }
 
     // Keeps the line breaks now in the control as they are (a file of mixed
     // styles, just loaded): in positions and text a lone LF or CR counts as a
@@ -84,6 +102,9 @@ public:
     // own (a piece should end at a line break), endLoad() leaves no undo step,
     // the caret at the start and the save point set.
     void beginLoad();
+    // Whether this load may cut very long lines into rows (true unless said).
+    // A file of mixed line breaks may not: its lone LFs are its own.
+    void allowSoftBreaks(bool allowed) { softAllowed_ = allowed; }
     // Makes room for `bytes` more bytes at once, so pieces that follow do not
     // make the document grow (and copy itself) again and again.
     void reserveLoad(qint64 bytes);
@@ -99,8 +120,13 @@ public:
     // window's shortcuts. The constructor drops MainWindowShortcuts().
     void dropKeyBindings(const QStringList& shortcuts);
 
+    // Lines longer than this are cut into rows of about kRowBytes when loaded.
+    static constexpr qsizetype kLongLineBytes = 32 * 1024;
+    static constexpr qsizetype kRowBytes = 160;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
     long toPosition(int index) const;
@@ -112,6 +138,14 @@ private:
 
     // Kept line breaks: the list of lone-break lines and how edits move it.
     void stopKeepingBreaks();
+    void watchEdits();
+    bool tracksLoneBreaks() const { return keepBreaks_ || softBreaks_; }
+    // What each lone break adds to a position: one unit (kept LF or CR that
+    // stands for CR LF) or minus one (a soft break, which stands for nothing).
+    int loneBreakUnits() const { return keepBreaks_ ? 1 : -1; }
+    void appendRaw(QByteArrayView bytes);
+    void appendRows(QByteArrayView lineBytes, bool lineEnds);
+    bool stepOverSoftBreak(QKeyEvent* event);
     void noteEdit(int position, int modificationType, int length);
     void syncBreaks() const;
     int loneBreaksBefore(unsigned long line) const;
@@ -119,6 +153,14 @@ private:
 
     QsciLexerHTML* lexer_ = nullptr;
     bool loading_ = false; // between beginLoad() and endLoad()
+    // Cutting long lines during a load: the start of the current line while
+    // it is short (held back until it ends or turns out long), or, once it is
+    // long, the part of it not yet cut into rows.
+    bool softAllowed_ = true;
+    bool longLine_ = false;
+    QByteArray carry_;
+    qint64 softBreaksAdded_ = 0;
+    bool softBreaks_ = false;
 
     bool keepBreaks_ = false;
     LineBreakStyle addedBreaks_ = LineBreakStyle::CrLf;

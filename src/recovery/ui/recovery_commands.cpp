@@ -120,8 +120,9 @@ void RecoveryCommands::keep(int number)
     info.caption = doc->windowTitle();
     info.format = doc->format;
     info.time = QDateTime::currentDateTimeUtc();
-    // The snapshot: one copy of the bytes, written on the store's thread.
-    const QByteArrayView bytes = text.utf8View();
+    // The snapshot: one copy of the bytes as saving would write them (without
+    // the rows a very long line is shown in), written on the store's thread.
+    const QByteArrayView bytes = text.savedUtf8View();
     info.preview = TextPreview(bytes);
     store_->keep(number, info, bytes.toByteArray());
 }
