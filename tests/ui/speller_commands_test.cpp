@@ -33,10 +33,17 @@ class TestDictionary : public Dictionary {
 public:
     bool check(const QString& word) override { return known.contains(word); }
     QStringList suggest(const QString& word) override { return suggestions.value(word); }
-    void add(const QString& word) override { known << word; }
+    void add(const QString& word) override
+    {
+        known << word;
+        if (added)
+            *added << word;
+    }
 
     QStringList known{"the", "cat", "sat", "on", "mat", "A", "kitten"};
     QHash<QString, QStringList> suggestions{{"teh", {"the", "ten"}}, {"mta", {"mat"}}};
+    // Where added words are also noted: the dictionary goes with the check.
+    QStringList* added = nullptr;
 };
 
 // A clipboard that keeps what `stays` makes of each write (numbered from 1).
@@ -58,7 +65,7 @@ protected:
             if (!haveDictionary)
                 return nullptr;
             auto d = std::make_unique<TestDictionary>();
-            dictionary = d.get();
+            d->added = &addedWords;
             return d;
         };
     }
@@ -137,7 +144,7 @@ protected:
     Features features{};
     QPointer<QTimer> answering;
     bool haveDictionary = true;
-    TestDictionary* dictionary = nullptr;
+    QStringList addedWords;
     QStringList languages;
     QStringList offered, contexts;
     QList<QStringList> suggestionLists;
@@ -182,7 +189,7 @@ TEST_F(Spellers, WordSpellerAddToDictionaryAndIgnoreAll)
     AnswerDialog({{"addButton", "zork", ""}, {"ignoreAllButton", "blix", ""}});
     Trigger(Cmd::WordSpeller);
     EXPECT_EQ(offered.size(), 2);
-    EXPECT_TRUE(dictionary->known.contains("zork"));
+    EXPECT_EQ(addedWords, QStringList{"zork"});
     EXPECT_EQ(doc.textbox()->text(), "zork the zork cat blix blix");
     EXPECT_FALSE(form->registry().changed(doc.number()));
 }
