@@ -30,10 +30,16 @@ FileDialogRequest SpellerPick(const QString& fileName)
     return request;
 }
 
-// Empty, blank or a "NOT SPECIFIED" placeholder: no program chosen.
+// What the settings hold in place of a program that was never chosen; any
+// value beginning with its first two words, in any case, means the same.
+const QString kNoProgramPlaceholder = QStringLiteral("NOT SPECIFIED");
+constexpr qsizetype kPlaceholderPrefixLength = 8;
+
+// Empty, blank or the placeholder: no program chosen.
 bool IsSpellerChosen(const QString& value)
 {
-    return !value.trimmed().isEmpty() && value.left(8).toUpper() != u"NOT SPEC";
+    return !value.trimmed().isEmpty()
+           && !value.startsWith(kNoProgramPlaceholder.left(kPlaceholderPrefixLength), Qt::CaseInsensitive);
 }
 
 // Why a program could not be started, as the system would put it.
