@@ -1,5 +1,7 @@
 #include "document/ui/scintilla_text_control.h"
 
+#include "text/soft_rows.h"
+
 #include "app/command_table.h"
 #include "text/line_breaks.h"
 
@@ -60,46 +62,6 @@ void DarkenPaleColours(QsciLexer& lexer)
             colour = colour.darker(120);
         lexer.setColor(colour, style);
     }
-}
-
-// The bytes without soft breaks: an LF with no CR in front of it.
-QByteArray WithoutSoftBreaks(QByteArrayView bytes, bool lfOfPairFirst = false)
-{
-    QByteArray out;
-    out.reserve(bytes.size());
-    qsizetype from = 0;
-    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1)) {
-        const bool paired = at > 0 ? bytes[at - 1] == '\r' : lfOfPairFirst;
-        if (paired)
-            continue;
-        out.append(bytes.sliced(from, at - from));
-        from = at + 1;
-    }
-    out.append(bytes.sliced(from));
-    return out;
-}
-
-bool IsContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// Where to end the row that starts `bytes` (longer than a row): after a tag
-// or at a space near the row's length, else at the character boundary
-// nearest it. Never in front of the CR of the line's own break.
-qsizetype RowCut(QByteArrayView bytes, qsizetype row)
-{
-    auto usable = [&](qsizetype cut) {
-        return cut > 0 && cut < bytes.size() && bytes[cut] != '\r' && !IsContinuationByte(bytes[cut]);
-    };
-    for (qsizetype cut = row; cut > row * 3 / 4; --cut) {
-        if ((bytes[cut - 1] == '>' || bytes[cut] == ' ') && usable(cut))
-            return cut;
-    }
-    qsizetype cut = row;
-    while (cut > 1 && !usable(cut))
-        --cut;
-    return cut;
 }
 
 } // namespace
