@@ -1,5 +1,7 @@
 #include "text/soft_rows.h"
 
+#include <cstring>
+
 namespace corvel {
 
 namespace {
@@ -13,18 +15,30 @@ bool IsContinuationByte(char c)
 
 QByteArray WithoutSoftBreaks(QByteArrayView bytes, bool lfOfPairFirst)
 {
-    QByteArray out;
-    out.reserve(bytes.size());
+    QByteArray out(bytes.size(), Qt::Uninitialized);
+    out.resize(CopyWithoutSoftBreaks(bytes, lfOfPairFirst, out.data()));
+    return out;
+}
+
+qsizetype CopyWithoutSoftBreaks(QByteArrayView bytes, bool lfOfPairFirst, char* out)
+{
+    char* to = out;
+    auto put = [&to, bytes](qsizetype from, qsizetype n) {
+        if (n > 0) {
+            std::memcpy(to, bytes.data() + from, size_t(n));
+            to += n;
+        }
+    };
     qsizetype from = 0;
     for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1)) {
         const bool paired = at > 0 ? bytes[at - 1] == '\r' : lfOfPairFirst;
         if (paired)
             continue;
-        out.append(bytes.sliced(from, at - from));
+        put(from, at - from);
         from = at + 1;
     }
-    out.append(bytes.sliced(from));
-    return out;
+    put(from, bytes.size() - from);
+    return to - out;
 }
 
 qsizetype RowCut(QByteArrayView bytes, qsizetype row)

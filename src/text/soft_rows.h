@@ -11,6 +11,9 @@ namespace corvel {
 // The bytes without soft breaks. `lfOfPairFirst`: the byte before `bytes`
 // was a CR, so an LF at their start belongs to a CR LF pair.
 QByteArray WithoutSoftBreaks(QByteArrayView bytes, bool lfOfPairFirst = false);
+// The same into `out`, which has room for bytes.size() bytes; returns how
+// many bytes it wrote.
+qsizetype CopyWithoutSoftBreaks(QByteArrayView bytes, bool lfOfPairFirst, char* out);
 
 // Where to end the row that starts `bytes` (longer than `row` bytes): after
 // a tag or at a space in the last quarter of the row, else at the character
