@@ -56,4 +56,43 @@ qsizetype RowCut(QByteArrayView bytes, qsizetype row)
     return cut;
 }
 
+QByteArray CutLongLines(QByteArray crlfBytes, qsizetype before, qsizetype after, qsizetype longLine, qsizetype row)
+{
+    const QByteArrayView bytes(crlfBytes);
+    // A line is cut when it is long with what surrounds it: the line's start
+    // in front of the first, its end behind the last.
+    auto isLong = [&](qsizetype from, qsizetype to) {
+        return (from == 0 ? before : 0) + (to - from) + (to == bytes.size() ? after : 0) > longLine;
+    };
+    bool any = false;
+    for (qsizetype from = 0; from <= bytes.size() && !any;) {
+        const qsizetype lf = bytes.indexOf('\n', from);
+        const qsizetype to = lf < 0 ? bytes.size() : lf;
+        any = isLong(from, to);
+        from = to + 1;
+    }
+    if (!any)
+        return crlfBytes;
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / (row / 2) + 16);
+    for (qsizetype from = 0; from <= bytes.size();) {
+        const qsizetype lf = bytes.indexOf('\n', from);
+        const qsizetype to = lf < 0 ? bytes.size() : lf;
+        QByteArrayView line = bytes.sliced(from, to - from);
+        if (isLong(from, to)) {
+            while (line.size() > row) {
+                const qsizetype cut = RowCut(line, row);
+                out.append(line.first(cut));
+                out.append('\n');
+                line = line.sliced(cut);
+            }
+        }
+        out.append(line);
+        if (lf >= 0)
+            out.append('\n');
+        from = to + 1;
+    }
+    return out;
+}
+
 } // namespace corvel

@@ -21,4 +21,11 @@ qsizetype CopyWithoutSoftBreaks(QByteArrayView bytes, bool lfOfPairFirst, char* 
 // CR of the line's own break.
 qsizetype RowCut(QByteArrayView bytes, qsizetype row);
 
+// Text to be inserted into a line, `before` bytes from its start and `after`
+// bytes from its end, with CR LF line breaks: each of its lines that, with
+// the bytes of the line around it, is longer than `longLine` is cut into
+// rows of about `row` bytes (RowCut) ending in soft breaks. A text with no
+// such line comes back as it is.
+QByteArray CutLongLines(QByteArray crlfBytes, qsizetype before, qsizetype after, qsizetype longLine, qsizetype row);
+
 } // namespace corvel

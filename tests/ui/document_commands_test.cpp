@@ -619,6 +619,43 @@ TEST_F(Documents, MixedLineBreaksComeBackAsReadThroughEdits)
     EXPECT_EQ(ReadFile("lf.htm"), "a\nx\nbc\n\n");
 }
 
+// A line longer than the control shows whole, pasted into an open file
+// (Edit > Paste), goes in as rows like a loaded one; saving writes exactly
+// the pasted text, in the file's line breaks, and copying it back gives it
+// whole.
+TEST_F(Documents, PastedHugeLine_shownInRows_savedAsPasted)
+{
+    WriteFile("page.htm", "<p>a</p>\n<p>b</p>\n");
+    fake.answerOpenFile(path("page.htm"));
+    Trigger(Cmd::Open);
+    ScintillaTextControl& text = *active().textbox();
+    ASSERT_FALSE(text.hasSoftBreaks());
+    QString line;
+    while (line.size() < 3 * ScintillaTextControl::kLongLineBytes)
+        line += QStringLiteral("<a href=\"x.htm\">caf\u00e9 \u20ac \U0001F600</a> ");
+    fake.setClipboard(line + "\r\n<p>after</p>");
+    text.setSelStart(3); // inside "<p>a</p>"
+    Trigger(Cmd::Paste);
+    EXPECT_TRUE(text.hasSoftBreaks());
+    EXPECT_GT(text.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT), 2 * ScintillaTextControl::kLongLineBytes / 160);
+    const QString expected = "<p>" + line + "\r\n<p>after</p>a</p>\r\n<p>b</p>\r\n";
+    EXPECT_TRUE(text.text() == expected);
+    EXPECT_EQ(text.length(), expected.size());
+    Trigger(Cmd::Save);
+    QByteArray lf = expected.toUtf8();
+    lf.replace("\r\n", "\n");
+    EXPECT_TRUE(ReadFile("page.htm") == lf + "\n");
+
+    text.setSelStart(3);
+    text.setSelLength(int(line.size()));
+    Trigger(Cmd::Copy);
+    EXPECT_TRUE(fake.clipboard() == line);
+    text.undo(); // the paste
+    EXPECT_EQ(text.text(), "<p>a</p>\r\n<p>b</p>\r\n");
+    Trigger(Cmd::Save);
+    EXPECT_EQ(ReadFile("page.htm"), "<p>a</p>\n<p>b</p>\n\n");
+}
+
 // A file named on the command line that is not there yet: a new, empty
 // document with that path as caption, which the first Save writes without
 // asking for a name. One that is there but cannot be read says why.
