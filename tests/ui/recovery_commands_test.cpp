@@ -264,6 +264,25 @@ TEST_F(Recovery, RestoreAndDiscardFromTheOffer)
     EXPECT_EQ(ReadAll(page), "caf\xe9 edited\nline two\n");
 }
 
+// A restored copy of a file of mixed line breaks with a huge line is saved
+// byte for byte (its lone LFs are its own, not the breaks of rows).
+TEST_F(Recovery, RestoredMixedBreaksWithAHugeLine_savedAsKept)
+{
+    const QString page = dir.filePath("mixed.htm");
+    QByteArray line;
+    while (line.size() < 40 * 1024)
+        line += "<a href=\"x.htm\">link</a> ";
+    const QByteArray bytes = "a\nb\r\n" + line + "\rend";
+    KilledRunKeeping({{page, FileFormat{TextEncoding::Utf8, LineBreakStyle::Lf, true}, bytes}});
+    WhenShown<RecoveryDialog>([](RecoveryDialog& d) { Click(d, "RestoreAllButton"); });
+    recovery().offerLeftCopies();
+    ASSERT_EQ(registry().openWindows().size(), 1);
+    DocumentWindow& doc = *registry().openWindows()[0];
+    EXPECT_FALSE(doc.textbox()->hasSoftBreaks());
+    ASSERT_EQ(features.documents->saveDocument(doc), DocumentCommands::SaveResult::Saved);
+    EXPECT_TRUE(ReadAll(page) == bytes + "\n");
+}
+
 TEST_F(Recovery, DecideLaterOffersTheCopiesAgain)
 {
     KilledRunKeeping({{QString(), kNewDocumentFormat, "keep for later"}});

@@ -222,6 +222,8 @@ DocumentWindow& DocumentCommands::openRecovered(const QString& path, FileFormat 
     registry_.applyEditorFont(doc);
     ScintillaTextControl& text = *doc.textbox();
     text.beginLoad();
+    // A file of mixed line breaks holds lone LFs of its own: no rows.
+    text.allowSoftBreaks(!format.mixedLineBreaks);
     text.appendLoad(bytes);
     text.endLoad();
     if (format.mixedLineBreaks)
