@@ -83,6 +83,8 @@ TEST(SnapshotCopy, editsWhileCopying_copyIsTheTextAtTheEnd)
         {"deletingAcrossASliceEdge", Kind::Lines, [](ScintillaTextControl& t) { Remove(t, 4000, 300); }, 1},
         {"deletingEverything", Kind::Lines, [](ScintillaTextControl& t) { Remove(t, 0, t.length()); }, 1},
         {"reloaded", Kind::Lines, [](ScintillaTextControl& t) { t.loadUtf8("short"); }, 1},
+        {"hugeLinePastedBehind_rowsBegin_copyBeginsAnew", Kind::Lines,
+         [](ScintillaTextControl& t) { Insert(t, t.length(), QString::fromUtf8(LongLine(40 * 1024))); }, 1},
         {"rows_copiedWithoutSoftBreaks", Kind::Rows, [](ScintillaTextControl&) {}, 0},
         {"rows_typingInTheCopiedPart", Kind::Rows, [](ScintillaTextControl& t) { Insert(t, 3000, "x\r\ny"); }, 1},
         {"rows_breakBeforeASoftBreakDeleted", Kind::Rows,
