@@ -8,7 +8,9 @@
 //   copy of the document's bytes taken in slices, one per turn of the event
 //   loop, into the buffer kept for the document. longest_slice_ms is the
 //   longest the thread is held at once (the first copy included, whose
-//   buffer pages are new), slices the number of turns a copy takes.
+//   buffer pages are new; on a busy machine also a slice that lost the
+//   processor; longest_slice_cpu_ms leaves that wait out), mean_slice_ms
+//   the usual one, slices the number of turns a copy takes.
 // - SnapshotAtOnce: the same copy taken whole into a new array, as it was
 //   taken before the slices: the thread is held for all of it.
 // - TypeWhileCopying: a key press near the end and one slice of a snapshot
@@ -39,12 +41,23 @@
 #include <map>
 #include <memory>
 
+#include <time.h>
+
 namespace {
 
 using namespace corvel;
 
 constexpr int64_t kKB = 1024;
 constexpr int64_t kMB = 1024 * 1024;
+
+// The processor time this thread has used, in milliseconds (page faults
+// included, time the thread waited for the processor not).
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // Lines of ordinary HTML, CR LF, about `bytes` long.
 QByteArray Page(int64_t bytes)
@@ -102,20 +115,28 @@ void BM_Snapshot(benchmark::State& state)
     ScintillaTextControl& text = *e.host.registry().active().textbox();
     SnapshotCopy copy(text);
     double longestMs = 0;
+    double longestCpuMs = 0;
+    double totalMs = 0;
     int64_t slices = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         copy.start();
         for (bool done = false; !done;) {
+            const double cpu = ThreadCpuMs();
             clock.start();
             done = copy.step();
-            longestMs = std::max(longestMs, clock.nsecsElapsed() / 1e6);
+            const double ms = clock.nsecsElapsed() / 1e6;
+            longestCpuMs = std::max(longestCpuMs, ThreadCpuMs() - cpu);
+            longestMs = std::max(longestMs, ms);
+            totalMs += ms;
             ++slices;
         }
         const QByteArray bytes = copy.take();
         benchmark::DoNotOptimize(bytes.data());
     }
     state.counters["longest_slice_ms"] = longestMs;
+    state.counters["longest_slice_cpu_ms"] = longestCpuMs;
+    state.counters["mean_slice_ms"] = totalMs / double(slices);
     state.counters["slices"] = double(slices) / double(state.iterations());
     corvel::bench::ReportMemory(state);
 }
