@@ -4,15 +4,27 @@
 // same for a file whose line breaks mix LF and CR LF (kept as read). Time must grow linearly with
 // the size. Peak memory (VmHWM) is per process: run one size at a time
 // (--benchmark_filter=/100) to read the peak of that size.
+//
+// OpenHugeWithProgress opens 1 GB once (a file of short lines, and one of
+// NUL bytes without a line break) as File > Open does, with the real progress
+// dialog: first_report_ms is when the load first reports progress (the
+// dialog shows half a second in, once a report has come), longest_gap_ms the
+// longest the window went without a report (and so without painting or a
+// chance to press Cancel), after_last_report_ms the time from the last
+// report to the document being ready (the load's end, when the dialog is
+// no longer updated). Run each alone to read its peak memory:
+// --benchmark_filter='OpenHugeWithProgress/0'.
 
 #include "bench_support.h"
 #include "document/ui/document_io.h"
 #include "document/ui/scintilla_text_control.h"
+#include "platform/ui/qt_services.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -115,6 +127,58 @@ BENCHMARK(BM_Open)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillise
 BENCHMARK(BM_Save)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenMixed)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveMixed)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int64_t kGB = 1024 * kMB;
+
+// 0: 1 GB of short lines; 1: 1 GB of NUL bytes without a line break (sparse).
+QString HugeFile(int64_t kind)
+{
+    if (kind == 0)
+        return HtmlFile(kGB);
+    const QString path = Folder().filePath(QStringLiteral("nul-1g.bin"));
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.resize(kGB);
+    return path;
+}
+
+void BM_OpenHugeWithProgress(benchmark::State& state)
+{
+    const QString path = HugeFile(state.range(0));
+    QtServices services(Folder().filePath(QStringLiteral("settings.ini")));
+    double firstMs = 0;
+    double longestGapMs = 0;
+    double afterLastMs = 0;
+    for (auto _ : state) {
+        auto text = std::make_unique<ScintillaTextControl>();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastNs = -1;
+        const std::unique_ptr<Progress> progress =
+            services.showProgress(QStringLiteral("Opening ") + path, QStringLiteral("Opening"));
+        const ReadResult r = LoadDocument(path, *text, [&](qint64 done, qint64 total) {
+            const qint64 now = clock.nsecsElapsed();
+            if (lastNs < 0)
+                firstMs = now / 1e6;
+            else
+                longestGapMs = std::max(longestGapMs, (now - lastNs) / 1e6);
+            lastNs = now;
+            return progress->advance(done, total);
+        });
+        if (!r.ok)
+            state.SkipWithError("read failed");
+        afterLastMs = (clock.nsecsElapsed() - lastNs) / 1e6;
+        benchmark::DoNotOptimize(text->length());
+        state.PauseTiming();
+        text.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first_report_ms"] = firstMs;
+    state.counters["longest_gap_ms"] = longestGapMs;
+    state.counters["after_last_report_ms"] = afterLastMs;
+    Report(state, kGB);
+}
+BENCHMARK(BM_OpenHugeWithProgress)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -3,7 +3,10 @@
 // through it, each followed by a repaint, as a user sees them. The *Whole
 // cases load the same line without cutting it into rows (as a file of mixed
 // line breaks is loaded): what every paint and key costs when Scintilla lays
-// out and styles the whole line, kept to the small sizes.
+// out and styles the whole line, kept to the small sizes. PasteSingleLine
+// pastes such a line into a short page that is already open (as Edit > Paste
+// does: the selection replaced by the clipboard's text) and shows the screen
+// at its end.
 //
 // Each benchmark reports the process's peak memory (VmHWM) and its resident
 // memory (VmRSS), in MB.
@@ -161,6 +164,32 @@ void BM_SelectSingleLine(benchmark::State& state)
     ReportMemory(state);
 }
 BENCHMARK(BM_SelectSingleLine)->Arg(20 * kMB)->Unit(benchmark::kMillisecond);
+
+// The paste and the repaint that follows it; undoing it is not timed.
+void BM_PasteSingleLine(benchmark::State& state)
+{
+    const QString line = QString::fromUtf8(OneLinePage(state.range(0)));
+    QByteArray shortPage;
+    for (int n = 0; n < 40; ++n)
+        shortPage += "<P>A short paragraph of an ordinary page.</P>\r\n";
+    ScintillaTextControl control;
+    control.resize(1200, 900);
+    control.show();
+    control.loadUtf8(shortPage);
+    Paint(control);
+    for (auto _ : state) {
+        control.setSelStart(control.length());
+        control.setSelText(line);
+        Paint(control);
+        state.PauseTiming();
+        control.undo();
+        Paint(control);
+        state.ResumeTiming();
+    }
+    ReportMemory(state);
+    state.SetBytesProcessed(state.iterations() * line.size());
+}
+BENCHMARK(BM_PasteSingleLine)->Arg(1 * kMB)->Arg(5 * kMB)->Arg(20 * kMB)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -41,6 +41,13 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
     bool printSetup() override { return false; }
     QPrinter* printer() override { return nullptr; }
+    std::unique_ptr<Progress> showProgress(const QString&, const QString&) override
+    {
+        struct Endless : Progress {
+            bool advance(qint64, qint64) override { return true; }
+        };
+        return std::make_unique<Endless>();
+    }
     QString readSetting(const QString&, const QString&, const QString& d) override { return d; }
     bool writeSetting(const QString&, const QString&, const QString&) override { return false; }
     qint64 startProgram(const QString&, const QString&) override { return 0; }

@@ -5,4 +5,5 @@ list(APPEND LOGIC_SOURCES
   src/recovery/recovery_store.cpp)
 list(APPEND UI_SOURCES
   src/recovery/ui/recovery_commands.cpp
-  src/recovery/ui/recovery_dialog.cpp)
+  src/recovery/ui/recovery_dialog.cpp
+  src/recovery/ui/snapshot_copy.cpp)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -56,6 +57,15 @@ struct FontChoice {
     bool operator==(const FontChoice& o) const { return name == o.name && size == o.size && bold == o.bold; }
 };
 
+// A long piece of work the user can watch and stop (a large file being read).
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // `done` of `total` units of the work are done; false once the user
+    // asked to stop. Call it often: it also keeps the window painted.
+    virtual bool advance(qint64 done, qint64 total) = 0;
+};
+
 class Services {
 public:
     virtual ~Services() = default;
@@ -76,6 +86,12 @@ public:
     // The program's current printer: the one print setup configures and the
     // print commands draw on. Null when there is none to draw on.
     virtual QPrinter* printer() = 0;
+
+    // The progress of a piece of work described by `text`, in a window titled
+    // `title` with a Cancel button, over the window in front and modal to it.
+    // It is shown once the work has taken about half a second (short work
+    // shows nothing) and goes when the object does.
+    virtual std::unique_ptr<Progress> showProgress(const QString& text, const QString& title) = 0;
 
     // Settings store (application "Corvel"): text values by section and key.
     virtual QString readSetting(const QString& section, const QString& key, const QString& defaultValue) = 0;

@@ -29,5 +29,38 @@ TEST(SoftRows, RowsEndAfterATagAtASpaceOrBetweenCharacters)
         EXPECT_EQ(RowCut(c.bytes, c.row), c.cut) << c.bytes;
 }
 
+// Inserted text is cut into rows only where a line, with the part of the
+// document's line around it, is long; the rows leave the text as it was.
+TEST(SoftRows, InsertedTextIsCutWhereItsLinesAreLong)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qsizetype before;
+        qsizetype after;
+        QByteArray rows;
+    } cases[] = {
+        {"shortLine_asItIs", "aaaaaaaaaa", 0, 0, "aaaaaaaaaa"},
+        {"longLine_inRows", "aaaaaaaaaaaaaaaaaaaaaaaaa", 0, 0, "aaaaaaaaaa\naaaaaaaaaa\naaaaa"},
+        {"onlyTheLongLine", "ab\r\naaaaaaaaaaaaaaaaaaaaaaaaa\r\ncd", 0, 0, "ab\r\naaaaaaaaaa\naaaaaaaaaa\naaaaa\r\ncd"},
+        {"longWithTheLineInFront", "aaaaaaaaaaaaaaa\r\nb", 10, 0, "aaaaaaaaaa\naaaaa\r\nb"},
+        {"longWithTheLineBehind", "a\r\nbbbbbbbbbbbbbbb", 0, 10, "a\r\nbbbbbbbbbb\nbbbbb"},
+        {"lineInFrontCountsForTheFirstLineOnly", "a\r\nbbbbbbbbbbbbbbb", 10, 0, "a\r\nbbbbbbbbbbbbbbb"},
+        {"neverBetweenCrAndLf", "aaaaaaaaaaaaaaaaaaaa\r\n", 0, 0, "aaaaaaaaaa\naaaaaaaaa\na\r\n"},
+        {"neverInsideACharacter",
+         "aaaaaaaaa\xc3\xa9"
+         "aaaaaaaaaa",
+         0, 0,
+         "aaaaaaaaa\n\xc3\xa9"
+         "aaaaaaaa\naa"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray rows = CutLongLines(c.bytes, c.before, c.after, 16, 10);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(WithoutSoftBreaks(rows), c.bytes);
+    }
+}
+
 } // namespace
 } // namespace corvel

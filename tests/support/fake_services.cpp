@@ -100,8 +100,15 @@ FakeServices& FakeServices::answerPrintSetup(bool confirmed)
     return *this;
 }
 
+FakeServices& FakeServices::cancelProgressAt(int advance)
+{
+    progressCancels_.push_back(advance);
+    return *this;
+}
+
 void FakeServices::discardUnusedAnswers()
 {
+    progressCancels_.clear();
     messageAnswers_.clear();
     fileAnswers_.clear();
     colorAnswers_.clear();
@@ -122,6 +129,8 @@ QStringList FakeServices::unusedAnswers() const
     }
     for (const auto& c : colorAnswers_)
         out << (c ? QStringLiteral("colour %1").arg(*c, 6, 16, QLatin1Char('0')) : QStringLiteral("cancel colour"));
+    for (int at : progressCancels_)
+        out << QStringLiteral("cancel progress at %1").arg(at);
     for (const auto& f : fontAnswers_)
         out << (f ? QStringLiteral("font ") + f->name : QStringLiteral("cancel font"));
     for (bool p : printAnswers_)
@@ -279,6 +288,47 @@ bool FakeServices::printSetup()
     const bool answer = printAnswers_.front();
     printAnswers_.pop_front();
     return answer;
+}
+
+// --- Progress ---
+
+namespace {
+
+// Records each report in the fake's list (by index: the list may grow while
+// the progress lives) and answers Cancel at the scripted report.
+class ScriptedProgress : public Progress {
+public:
+    ScriptedProgress(QList<FakeServices::ProgressShown>& shown, int index, int cancelAt)
+        : shown_(shown), index_(index), cancelAt_(cancelAt)
+    {
+    }
+    bool advance(qint64, qint64 total) override
+    {
+        FakeServices::ProgressShown& p = shown_[index_];
+        EXPECT_FALSE(p.cancelled) << "the work went on after Cancel";
+        p.totals.append(total);
+        p.cancelled = cancelAt_ > 0 && p.totals.size() >= cancelAt_;
+        return !p.cancelled;
+    }
+
+private:
+    QList<FakeServices::ProgressShown>& shown_;
+    int index_;
+    int cancelAt_;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> FakeServices::showProgress(const QString& text, const QString& title)
+{
+    callLog_ << QStringLiteral("showProgress \"%1\"").arg(text);
+    int cancelAt = 0;
+    if (!progressCancels_.empty()) {
+        cancelAt = progressCancels_.front();
+        progressCancels_.pop_front();
+    }
+    progresses_.append({text, title, {}, false});
+    return std::make_unique<ScriptedProgress>(progresses_, int(progresses_.size() - 1), cancelAt);
 }
 
 // --- Programs, windows, keys ---

@@ -76,6 +76,10 @@ public:
     // The printer printer() gives (a PDF printer, say); none at first, and
     // asking for it then fails the test.
     FakeServices& usePrinter(QPrinter* printer);
+    // The next progress shown is cancelled by the user at its `advance`-th
+    // report (1 for the first). A progress with nothing scripted runs to the
+    // end.
+    FakeServices& cancelProgressAt(int advance);
     // Forgets every answer not used yet, so the destructor does not complain.
     void discardUnusedAnswers();
     // Descriptions of the answers not used yet ("message Yes", "open file /x").
@@ -112,6 +116,15 @@ public:
     // The initial font of each font dialog.
     const QList<FontChoice>& fontDialogs() const { return fontDialogs_; }
     int printSetups() const { return printSetups_; }
+    // Each progress shown: its text and title, the totals of its reports in
+    // order, and whether it was cancelled.
+    struct ProgressShown {
+        QString text;
+        QString title;
+        QList<qint64> totals;
+        bool cancelled = false;
+    };
+    const QList<ProgressShown>& progresses() const { return progresses_; }
     const QList<ProgramStart>& programStarts() const { return programStarts_; }
     // The titles passed to activateWindow, in order.
     const QStringList& windowActivations() const { return windowActivations_; }
@@ -144,6 +157,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     bool printSetup() override;
     QPrinter* printer() override;
+    std::unique_ptr<Progress> showProgress(const QString& text, const QString& title) override;
     QString readSetting(const QString& section, const QString& key, const QString& defaultValue) override;
     bool writeSetting(const QString& section, const QString& key, const QString& value) override;
     // Returns 1001, 1002, ... in call order; 0 for a missing program.
@@ -172,6 +186,8 @@ private:
     std::deque<std::optional<ColorValue>> colorAnswers_;
     std::deque<std::optional<FontChoice>> fontAnswers_;
     std::deque<bool> printAnswers_;
+    std::deque<int> progressCancels_;
+    QList<ProgressShown> progresses_;
 
     QStringList missingPrograms_;
     bool failAllStarts_ = false;

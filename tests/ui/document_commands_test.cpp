@@ -177,28 +177,12 @@ TEST_F(Documents, CancellingOpenClosesTheReceivingWindow)
     EXPECT_TRUE(registry().openWindows().isEmpty());
 }
 
-// A progress that lets the reading go on until it has been told `stopAt`
-// times (never, when 0), recording what it was told.
-struct ScriptedProgress : LoadProgress {
-    ScriptedProgress(int stopAt, QList<qint64>& totals) : stopAt_(stopAt), totals_(totals) {}
-    bool advance(qint64, qint64 total) override
-    {
-        totals_.append(total);
-        return stopAt_ == 0 || totals_.size() < stopAt_;
-    }
-    int stopAt_;
-    QList<qint64>& totals_;
-};
-
-// Stopping a load (Cancel in its progress) leaves no document behind, half
-// read or empty, and the next Open works as ever.
-TEST_F(Documents, StoppedLoad_leavesNoDocument_nextOpenWorks)
+// Cancel in a load's progress leaves no document behind, half read or
+// empty, and the next Open works as ever.
+TEST_F(Documents, CancelledLoad_leavesNoDocument_nextOpenWorks)
 {
     const QByteArray page = QByteArray("<p>line</p>\r\n").repeated(300000);
     WriteFile("big.htm", page);
-    QList<qint64> totals;
-    int stopAt = 2;
-    commands().setLoadProgress([&](const QString&) { return std::make_unique<ScriptedProgress>(stopAt, totals); });
 
     for (Cmd how : {Cmd::Open, Cmd::RecentFile0}) {
         SCOPED_TRACE(int(how));
@@ -206,18 +190,24 @@ TEST_F(Documents, StoppedLoad_leavesNoDocument_nextOpenWorks)
             fake.answerOpenFile(path("big.htm"));
         else
             form->values().recentFiles = QStringList({path("big.htm"), "", "", ""});
+        fake.cancelProgressAt(2);
         Trigger(how);
         EXPECT_TRUE(registry().openWindows().isEmpty());
         EXPECT_TRUE(fake.messages().isEmpty());
-        ASSERT_EQ(totals.size(), 2);
-        EXPECT_EQ(totals[0], 2 * page.size());
-        totals.clear();
+        ASSERT_FALSE(fake.progresses().isEmpty());
+        const FakeServices::ProgressShown& shown = fake.progresses().last();
+        EXPECT_EQ(shown.text, "Opening " + path("big.htm"));
+        EXPECT_EQ(shown.title, "Opening");
+        EXPECT_TRUE(shown.cancelled);
+        ASSERT_EQ(shown.totals.size(), 2);
+        EXPECT_EQ(shown.totals[0], 2 * page.size());
     }
+    EXPECT_FALSE(form->action(Cmd::Save)->isEnabled());
 
-    stopAt = 0;
     fake.answerOpenFile(path("big.htm"));
     Trigger(Cmd::Open);
     ASSERT_EQ(registry().openWindows().size(), 1);
+    EXPECT_FALSE(fake.progresses().last().cancelled);
     EXPECT_EQ(active().textbox()->savedUtf8View(), QByteArrayView(page));
     EXPECT_EQ(active().fileName, path("big.htm"));
 }
@@ -232,15 +222,13 @@ TEST_F(Documents, FileOverTheSizeLimit_askedFirst_NoLeavesNoDocument)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(size));
     }
-    QList<qint64> totals;
-    commands().setLoadProgress([&](const QString&) { return std::make_unique<ScriptedProgress>(0, totals); });
     fake.answerOpenFile(path("huge.htm")).answerMessage(IdNo);
     Trigger(Cmd::Open);
     ASSERT_EQ(fake.messages().size(), 1);
     EXPECT_EQ(fake.messages()[0].text, LargeFileQuestion(path("huge.htm"), size));
     EXPECT_EQ(fake.messages()[0].style, MbYesNo + MbIconQuestion);
     EXPECT_TRUE(registry().openWindows().isEmpty());
-    EXPECT_TRUE(totals.isEmpty());
+    EXPECT_TRUE(fake.progresses().isEmpty());
     EXPECT_EQ(form->values().recentFiles.value(0), QString());
 }
 
@@ -617,6 +605,43 @@ TEST_F(Documents, MixedLineBreaksComeBackAsReadThroughEdits)
     lf.setSelText("");
     Trigger(Cmd::Save);
     EXPECT_EQ(ReadFile("lf.htm"), "a\nx\nbc\n\n");
+}
+
+// A line longer than the control shows whole, pasted into an open file
+// (Edit > Paste), goes in as rows like a loaded one; saving writes exactly
+// the pasted text, in the file's line breaks, and copying it back gives it
+// whole.
+TEST_F(Documents, PastedHugeLine_shownInRows_savedAsPasted)
+{
+    WriteFile("page.htm", "<p>a</p>\n<p>b</p>\n");
+    fake.answerOpenFile(path("page.htm"));
+    Trigger(Cmd::Open);
+    ScintillaTextControl& text = *active().textbox();
+    ASSERT_FALSE(text.hasSoftBreaks());
+    QString line;
+    while (line.size() < 3 * ScintillaTextControl::kLongLineBytes)
+        line += QStringLiteral("<a href=\"x.htm\">caf\u00e9 \u20ac \U0001F600</a> ");
+    fake.setClipboard(line + "\r\n<p>after</p>");
+    text.setSelStart(3); // inside "<p>a</p>"
+    Trigger(Cmd::Paste);
+    EXPECT_TRUE(text.hasSoftBreaks());
+    EXPECT_GT(text.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT), 2 * ScintillaTextControl::kLongLineBytes / 160);
+    const QString expected = "<p>" + line + "\r\n<p>after</p>a</p>\r\n<p>b</p>\r\n";
+    EXPECT_TRUE(text.text() == expected);
+    EXPECT_EQ(text.length(), expected.size());
+    Trigger(Cmd::Save);
+    QByteArray lf = expected.toUtf8();
+    lf.replace("\r\n", "\n");
+    EXPECT_TRUE(ReadFile("page.htm") == lf + "\n");
+
+    text.setSelStart(3);
+    text.setSelLength(int(line.size()));
+    Trigger(Cmd::Copy);
+    EXPECT_TRUE(fake.clipboard() == line);
+    text.undo(); // the paste
+    EXPECT_EQ(text.text(), "<p>a</p>\r\n<p>b</p>\r\n");
+    Trigger(Cmd::Save);
+    EXPECT_EQ(ReadFile("page.htm"), "<p>a</p>\n<p>b</p>\n\n");
 }
 
 // A file named on the command line that is not there yet: a new, empty

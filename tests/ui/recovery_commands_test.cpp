@@ -96,6 +96,12 @@ protected:
     QMap<QString, QByteArray> KeptCopies()
     {
         recovery().keepNow();
+        return CopiesOnDisk();
+    }
+    // The copies on disk now, waiting for none.
+    QMap<QString, QByteArray> CopiesOnDisk()
+    {
+        recovery().store().flush();
         const QString folder = recovery().store().runFolder();
         QFile index(QDir(folder).filePath("index.json"));
         QMap<QString, QByteArray> copies;
@@ -175,6 +181,35 @@ TEST_F(Recovery, CopyIsWrittenWithinTwoSecondsOfTheLastChange)
     EXPECT_LE(clock.elapsed(), RecoveryCommands::kMaxDelayMs + 300);
 }
 
+// A large document's snapshot is taken in slices between other events; it
+// follows edits made meanwhile and is what saving would write (without the
+// rows of a very long line). A save while it runs leaves no copy.
+TEST_F(Recovery, LargeDocumentIsCopiedInSlicesThatFollowEdits)
+{
+    QString line = QStringLiteral("<body>");
+    while (line.size() < 5 * 1024 * 1024)
+        line += QStringLiteral("<a href=\"x.htm\">caf\u00e9</a> text ");
+    DocumentWindow& doc = UntitledWithText("<p>first</p>\r\n" + line);
+    ScintillaTextControl& text = *doc.textbox();
+    ASSERT_TRUE(text.hasSoftBreaks());
+    recovery().keepSoon();
+    ASSERT_TRUE(recovery().copying());
+    text.setSelStart(3);
+    text.setSelText("typed while copying");
+    ASSERT_TRUE(recovery().copying());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !recovery().copying(); }, 5000));
+    EXPECT_TRUE(CopiesOnDisk().value("Untitled") == text.savedUtf8View());
+
+    text.setSelText("more");
+    recovery().keepSoon();
+    ASSERT_TRUE(recovery().copying());
+    fake.answerSaveFile(dir.filePath("big.htm"));
+    ASSERT_EQ(features.documents->saveDocumentAs(doc), DocumentCommands::SaveResult::Saved);
+    EXPECT_FALSE(recovery().copying());
+    QTest::qWait(50);
+    EXPECT_TRUE(CopiesOnDisk().isEmpty());
+}
+
 TEST_F(Recovery, NormalEndLeavesNoCopies)
 {
     UntitledWithText("unsaved at exit");
@@ -227,6 +262,25 @@ TEST_F(Recovery, RestoreAndDiscardFromTheOffer)
     // Save writes the recovered text to its file, in its own encoding and breaks.
     ASSERT_EQ(features.documents->saveDocument(file), DocumentCommands::SaveResult::Saved);
     EXPECT_EQ(ReadAll(page), "caf\xe9 edited\nline two\n");
+}
+
+// A restored copy of a file of mixed line breaks with a huge line is saved
+// byte for byte (its lone LFs are its own, not the breaks of rows).
+TEST_F(Recovery, RestoredMixedBreaksWithAHugeLine_savedAsKept)
+{
+    const QString page = dir.filePath("mixed.htm");
+    QByteArray line;
+    while (line.size() < 40 * 1024)
+        line += "<a href=\"x.htm\">link</a> ";
+    const QByteArray bytes = "a\nb\r\n" + line + "\rend";
+    KilledRunKeeping({{page, FileFormat{TextEncoding::Utf8, LineBreakStyle::Lf, true}, bytes}});
+    WhenShown<RecoveryDialog>([](RecoveryDialog& d) { Click(d, "RestoreAllButton"); });
+    recovery().offerLeftCopies();
+    ASSERT_EQ(registry().openWindows().size(), 1);
+    DocumentWindow& doc = *registry().openWindows()[0];
+    EXPECT_FALSE(doc.textbox()->hasSoftBreaks());
+    ASSERT_EQ(features.documents->saveDocument(doc), DocumentCommands::SaveResult::Saved);
+    EXPECT_TRUE(ReadAll(page) == bytes + "\n");
 }
 
 TEST_F(Recovery, DecideLaterOffersTheCopiesAgain)

@@ -581,3 +581,26 @@ TEST(ScintillaLongLine, copyAcrossRows_leavesSoftBreaksOut)
     control.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(page).mid(100, 1000));
 }
+
+// Shift+Insert (Scintilla's own paste key) puts a huge line in as rows too;
+// undo and redo keep the text and its rows in step.
+TEST(ScintillaLongLine, pastedByKey_inRows_undoRedo)
+{
+    ScintillaTextControl control;
+    control.loadUtf8("<p>x</p>");
+    const QString line = QString::fromUtf8(OneLinePage(40 * 1024));
+    QApplication::clipboard()->setText(line);
+    control.setSelStart(3);
+    QTest::keyClick(&control, Qt::Key_Insert, Qt::ShiftModifier);
+    const QString pasted = "<p>" + line + "x</p>";
+    EXPECT_TRUE(control.hasSoftBreaks());
+    EXPECT_TRUE(control.text() == pasted);
+    EXPECT_EQ(control.savedUtf8View(), QByteArrayView(pasted.toUtf8()));
+    EXPECT_EQ(control.selStart(), 3 + line.size());
+    control.undo();
+    EXPECT_EQ(control.text(), "<p>x</p>");
+    EXPECT_EQ(control.length(), 8);
+    control.redo();
+    EXPECT_TRUE(control.text() == pasted);
+    EXPECT_EQ(control.length(), pasted.size());
+}

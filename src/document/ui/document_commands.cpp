@@ -72,7 +72,6 @@ DocumentCommands::DocumentCommands(FeatureHost& host)
       host_(host),
       registry_(host.registry()),
       services_(host.services()),
-      loadProgress_([&host](const QString& shownPath) { return ShowLoadProgress(&host.window(), shownPath); }),
       largeFileLimit_(LargeFileLimit(PhysicalMemory()))
 {
     registry_.onWindowCreated = [this](DocumentWindow& w) {
@@ -198,7 +197,8 @@ DocumentCommands::LoadOutcome DocumentCommands::load(DocumentWindow& doc, const 
     }
     // Only an empty document is ever read into, so a failed or stopped read
     // leaves it as it was.
-    const std::unique_ptr<LoadProgress> progress = loadProgress_(DisplayPath(path));
+    const std::unique_ptr<Progress> progress =
+        services_.showProgress(QStringLiteral("Opening %1").arg(DisplayPath(path)), QStringLiteral("Opening"));
     const ReadResult r =
         LoadDocument(path, *doc.textbox(), [&](qint64 done, qint64 total) { return progress->advance(done, total); });
     if (r.stopped)
@@ -222,6 +222,8 @@ DocumentWindow& DocumentCommands::openRecovered(const QString& path, FileFormat 
     registry_.applyEditorFont(doc);
     ScintillaTextControl& text = *doc.textbox();
     text.beginLoad();
+    // A file of mixed line breaks holds lone LFs of its own: no rows.
+    text.allowSoftBreaks(!format.mixedLineBreaks);
     text.appendLoad(bytes);
     text.endLoad();
     if (format.mixedLineBreaks)

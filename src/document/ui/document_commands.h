@@ -3,7 +3,6 @@
 #pragma once
 
 #include "document/file_codec.h"
-#include "document/ui/load_progress.h"
 
 #include <QObject>
 
@@ -50,10 +49,6 @@ public:
     // save; false when one stays open. Then stores the recent-file list.
     bool closeAll();
 
-    // How a load shows its progress (a dialog over the main window unless
-    // set otherwise).
-    void setLoadProgress(LoadProgressMaker maker) { loadProgress_ = std::move(maker); }
-
 private:
     bool hasUnsavedChanges(DocumentWindow& doc) const;
     // The save prompt of a changed document; true when the window may close.
@@ -90,7 +85,6 @@ private:
     FeatureHost& host_;
     DocumentRegistry& registry_;
     Services& services_;
-    LoadProgressMaker loadProgress_;
     qint64 largeFileLimit_;
 };
 

@@ -9,8 +9,10 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
 
+#include <QClipboard>
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
@@ -270,6 +272,10 @@ void ScintillaTextControl::keyPressEvent(QKeyEvent* event)
 {
     if (softBreaks_ && stepOverSoftBreak(event))
         return;
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (keepBreaks_ && enter && addedBreaks_ != LineBreakStyle::CrLf) {
         const long start = SendScintilla(Sci::SCI_GETSELECTIONSTART);
@@ -555,7 +561,38 @@ void ScintillaTextControl::setSelText(const QString& text)
     if (keepBreaks_)
         setSelTextKeepingBreaks(text);
     else
-        replaceSelectionBytes(ToCrLf(text).toUtf8());
+        replaceSelectionBytes(inRows(ToCrLf(text).toUtf8()));
+}
+
+void ScintillaTextControl::paste()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty())
+        setSelText(text);
+}
+
+// Bytes to go in place of the selection with a line that would be longer than
+// kLongLineBytes (with the rest of the line they go into): that line goes in
+// as rows, as a load puts it, and soft breaks are followed from now on.
+QByteArray ScintillaTextControl::inRows(QByteArray crlfBytes)
+{
+    if (crlfBytes.size() < kRowBytes)
+        return crlfBytes; // nothing to cut, and typing stays as cheap as it is
+    const unsigned long start = SendScintilla(Sci::SCI_GETSELECTIONSTART);
+    const unsigned long end = SendScintilla(Sci::SCI_GETSELECTIONEND);
+    const long before =
+        long(start) - SendScintilla(Sci::SCI_POSITIONFROMLINE, SendScintilla(Sci::SCI_LINEFROMPOSITION, start));
+    const long after =
+        SendScintilla(Sci::SCI_GETLINEENDPOSITION, SendScintilla(Sci::SCI_LINEFROMPOSITION, end)) - long(end);
+    const qsizetype size = crlfBytes.size();
+    QByteArray rows = CutLongLines(std::move(crlfBytes), before, after, kLongLineBytes, kRowBytes);
+    if (rows.size() != size && !softBreaks_) {
+        softBreaks_ = true;
+        loneBreaks_.clear();
+        pending_ = PendingEdit();
+        watchEdits();
+    }
+    return rows;
 }
 
 void ScintillaTextControl::setSelTextKeepingBreaks(const QString& text)

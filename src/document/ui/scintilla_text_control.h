@@ -23,7 +23,9 @@
 // breaks never holds otherwise (its breaks are all CR LF). Soft breaks count
 // for nothing in positions and never leave the control: text(), selText(),
 // the clipboard and savedUtf8View() leave them out. They are tracked through
-// edits like kept breaks; Backspace and Delete step over them.
+// edits like kept breaks; Backspace and Delete step over them. Text put in
+// later (pasted, inserted from a file, assigned) with such a line goes in as
+// rows too.
 //
 // The menus' shortcuts win over Scintilla's own key bindings: every binding
 // equal to a main-menu shortcut is dropped, so the key reaches the window's
@@ -120,7 +122,12 @@ public:
     // window's shortcuts. The constructor drops MainWindowShortcuts().
     void dropKeyBindings(const QStringList& shortcuts);
 
-    // Lines longer than this are cut into rows of about kRowBytes when loaded.
+    // Pastes the clipboard's text as setSelText() puts text in (Shift+Insert
+    // and Scintilla's own paste come here too).
+    void paste() override;
+
+    // Lines longer than this are cut into rows of about kRowBytes when loaded
+    // or inserted.
     static constexpr qsizetype kLongLineBytes = 32 * 1024;
     static constexpr qsizetype kRowBytes = 160;
 
@@ -134,6 +141,7 @@ private:
     long positionInLine(unsigned long line, long lineIndex, int index) const;
     void loadBytes(const char* data, qsizetype size);
     void replaceSelectionBytes(const QByteArray& bytes);
+    QByteArray inRows(QByteArray crlfBytes);
     char byteAt(long position) const;
 
     // Kept line breaks: the list of lone-break lines and how edits move it.

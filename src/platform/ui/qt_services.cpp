@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -22,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -47,6 +49,43 @@ QWidget* DialogParent()
         return modal;
     return QApplication::activeWindow();
 }
+
+// A progress dialog modal to the window it sits over (the rest of the
+// program waits, but keeps painting), shown after half a second.
+class ProgressDialog : public Progress {
+public:
+    static constexpr int kSteps = 1000;
+    // Events are let through this often while the work goes on, so the
+    // window repaints and Cancel can be pressed.
+    static constexpr qint64 kEventIntervalMs = 50;
+
+    ProgressDialog(const QString& text, const QString& title)
+        : dialog_(text, QStringLiteral("Cancel"), 0, kSteps, DialogParent())
+    {
+        dialog_.setObjectName(QStringLiteral("ProgressDialog"));
+        dialog_.setWindowTitle(title);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+        clock_.start();
+    }
+
+    bool advance(qint64 done, qint64 total) override
+    {
+        if (clock_.elapsed() >= kEventIntervalMs) {
+            clock_.restart();
+            // A modal dialog lets events through as its value changes.
+            dialog_.setValue(total > 0 ? int(done * kSteps / total) : 0);
+            QCoreApplication::processEvents();
+        }
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+    QElapsedTimer clock_;
+};
 
 QMessageBox::StandardButton ButtonFor(int result)
 {
@@ -350,6 +389,11 @@ std::optional<FontChoice> QtServices::chooseFont(const FontChoice& initial)
         out.size = initial.size;
     out.bold = chosen.bold();
     return out;
+}
+
+std::unique_ptr<Progress> QtServices::showProgress(const QString& text, const QString& title)
+{
+    return std::make_unique<ProgressDialog>(text, title);
 }
 
 bool QtServices::printSetup()

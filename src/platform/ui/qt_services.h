@@ -34,6 +34,8 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     bool printSetup() override;
     QPrinter* printer() override { return &currentPrinter(); }
+    // A window-modal QProgressDialog, shown after half a second.
+    std::unique_ptr<Progress> showProgress(const QString& text, const QString& title) override;
 
     QString readSetting(const QString& section, const QString& key, const QString& defaultValue) override;
     bool writeSetting(const QString& section, const QString& key, const QString& value) override;

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "recovery/recovery_store.h"
 #include "recovery/ui/recovery_dialog.h"
+#include "recovery/ui/snapshot_copy.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,6 +29,10 @@ RecoveryCommands::RecoveryCommands(FeatureHost& host, DocumentCommands& document
       root_(root.isEmpty() ? DefaultRecoveryFolder() : root),
       store_(std::make_unique<RecoveryStore>(root_))
 {
+    // One slice of each snapshot in progress per turn of the event loop.
+    sliceTimer_ = new QTimer(this);
+    sliceTimer_->setInterval(0);
+    connect(sliceTimer_, &QTimer::timeout, this, &RecoveryCommands::copySlices);
     connect(&registry_, &DocumentRegistry::windowMade, this, &RecoveryCommands::watch);
     connect(&registry_, &DocumentRegistry::changedFlagSet, this, &RecoveryCommands::flagSet);
 }
@@ -52,8 +57,8 @@ void RecoveryCommands::watch(DocumentWindow* doc)
         w.timer->setSingleShot(true);
         connect(w.timer, &QTimer::timeout, this, [this, number] { keep(number); });
     }
-    w.timer->stop();
-    w.firstChangeMs = -1;
+    stopKeeping(w);
+    w.copy.reset();
     ScintillaTextControl* text = doc->textbox();
     // Every edit, by key or by command, is announced before it happens.
     connect(text, &QsciScintillaBase::SCN_MODIFIED, this, [this, number] { changed(number); });
@@ -62,8 +67,8 @@ void RecoveryCommands::watch(DocumentWindow* doc)
         const auto it = watched_.find(number);
         if (it == watched_.end() || it->second.window != doc)
             return;
-        it->second.timer->stop();
-        it->second.firstChangeMs = -1;
+        stopKeeping(it->second);
+        it->second.copy.reset();
         store_->drop(number);
     });
 }
@@ -91,15 +96,24 @@ void RecoveryCommands::flagSet(int number, bool)
     // Saved (or reloaded): the copy goes at once.
     const auto it = watched_.find(number);
     if (it != watched_.end() && it->second.window && !hasUnsavedChanges(*it->second.window)) {
-        it->second.timer->stop();
-        it->second.firstChangeMs = -1;
+        stopKeeping(it->second);
         store_->drop(number);
         return;
     }
     changed(number);
 }
 
-void RecoveryCommands::keep(int number)
+// No wait and no snapshot running, and the buffer let go (the document is
+// saved or closed).
+void RecoveryCommands::stopKeeping(Watched& w)
+{
+    w.timer->stop();
+    w.firstChangeMs = -1;
+    if (w.copy)
+        w.copy->release();
+}
+
+void RecoveryCommands::keep(int number, bool atOnce)
 {
     const auto it = watched_.find(number);
     if (it == watched_.end())
@@ -111,31 +125,86 @@ void RecoveryCommands::keep(int number)
     if (!doc)
         return;
     if (!hasUnsavedChanges(*doc)) {
+        stopKeeping(w);
         store_->drop(number);
         return;
     }
-    ScintillaTextControl& text = *doc->textbox();
+    // The text as saving would write it (without the rows a very long line
+    // is shown in). A snapshot already running goes on: it follows edits.
+    if (!w.copy)
+        w.copy = std::make_unique<SnapshotCopy>(*doc->textbox());
+    if (!w.copy->running()) {
+        w.copy->start();
+        w.copyStartMs = QDateTime::currentMSecsSinceEpoch();
+    }
+    if (atOnce) {
+        w.copy->finish();
+        handOver(number);
+        return;
+    }
+    sliceTimer_->start();
+}
+
+void RecoveryCommands::copySlices()
+{
+    bool more = false;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (auto& [number, w] : watched_) {
+        if (!w.copy || !w.copy->running())
+            continue;
+        if (!w.window) {
+            w.copy.reset();
+            continue;
+        }
+        // Set back again and again by typing in the part copied: the rest
+        // goes at once, into a buffer whose pages are mapped by now.
+        if (w.copy->setBacks() >= kMaxSetBacks || now - w.copyStartMs >= kMaxSliceTimeMs)
+            w.copy->finish();
+        if (w.copy->step())
+            handOver(number);
+        else
+            more = true;
+    }
+    if (!more)
+        sliceTimer_->stop();
+}
+
+void RecoveryCommands::handOver(int number)
+{
+    Watched& w = watched_.at(number);
+    DocumentWindow* doc = w.window;
     RecoveryInfo info;
     info.path = doc->fileName;
     info.caption = doc->windowTitle();
     info.format = doc->format;
     info.time = QDateTime::currentDateTimeUtc();
-    // The snapshot: one copy of the bytes as saving would write them (without
-    // the rows a very long line is shown in), written on the store's thread.
-    const QByteArrayView bytes = text.savedUtf8View();
+    const QByteArray bytes = w.copy->take();
     info.preview = TextPreview(bytes);
-    store_->keep(number, info, bytes.toByteArray());
+    store_->keep(number, info, bytes);
 }
 
 void RecoveryCommands::keepNow()
 {
     for (auto& [number, w] : watched_) {
-        if (w.timer->isActive()) {
-            w.timer->stop();
-            keep(number);
-        }
+        if (w.timer->isActive() || (w.copy && w.copy->running()))
+            keep(number, true);
     }
+    sliceTimer_->stop();
     store_->flush();
+}
+
+void RecoveryCommands::keepSoon()
+{
+    for (auto& [number, w] : watched_) {
+        if (w.timer->isActive())
+            keep(number);
+    }
+}
+
+bool RecoveryCommands::copying() const
+{
+    return std::any_of(watched_.begin(), watched_.end(),
+                       [](const auto& entry) { return entry.second.copy && entry.second.copy->running(); });
 }
 
 void RecoveryCommands::offerLeftCopies()
@@ -176,7 +245,7 @@ void RecoveryCommands::offerLeftCopies()
                 }
                 DocumentWindow& doc = documents_.openRecovered(o.entry.info.path, o.entry.info.format, *bytes);
                 // The text is safe in this run's copy before the old one goes.
-                keep(doc.number());
+                keep(doc.number(), true);
                 store_->flush();
                 ForgetRecoveryCopy(run, o.entry);
                 break;

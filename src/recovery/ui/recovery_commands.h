@@ -4,10 +4,13 @@
 //
 // A change to a document starts a short wait (kIdleDelayMs after the last
 // change, but no more than kMaxDelayMs after the first of a run of changes,
-// so steady typing is kept too); then a snapshot of its bytes goes to the
-// writing thread. Only the snapshot's copy of the bytes costs time here. A
-// document that is saved, or closed (its changes kept or dropped by the
-// user), loses its copy; a normal end of the program removes them all.
+// so steady typing is kept too); then a snapshot of its bytes is taken in
+// slices, one per turn of the event loop (snapshot_copy.h), and goes to the
+// writing thread. A snapshot that keeps being set back by edits, or takes
+// longer than kMaxSliceTimeMs, is finished at once, so a copy is never more
+// than that late. A document that is saved, or closed (its changes kept or
+// dropped by the user), loses its copy; a normal end of the program removes
+// them all.
 #pragma once
 
 #include <QObject>
@@ -26,12 +29,15 @@ class DocumentWindow;
 class FeatureHost;
 class RecoveryStore;
 class Services;
+class SnapshotCopy;
 
 class RecoveryCommands : public QObject {
     Q_OBJECT
 public:
     static constexpr int kIdleDelayMs = 1000;
     static constexpr int kMaxDelayMs = 2000;
+    static constexpr int kMaxSliceTimeMs = 500;
+    static constexpr int kMaxSetBacks = 8;
 
     // Keeps copies under `root` (DefaultRecoveryFolder() when empty).
     RecoveryCommands(FeatureHost& host, DocumentCommands& documents, const QString& root = QString());
@@ -45,6 +51,11 @@ public:
     // Writes the copy of every document whose wait is running now, and waits
     // until it is on disk.
     void keepNow();
+    // Ends the wait of every document whose wait is running now: their
+    // snapshots begin, in slices, as when the wait ends by itself.
+    void keepSoon();
+    // Whether a snapshot is being taken in slices now.
+    bool copying() const;
 
     RecoveryStore& store() { return *store_; }
     QString root() const { return root_; }
@@ -54,11 +65,16 @@ private:
         QPointer<DocumentWindow> window;
         QTimer* timer = nullptr;
         qint64 firstChangeMs = -1; // when the wait's first change came
+        std::unique_ptr<SnapshotCopy> copy;
+        qint64 copyStartMs = -1;
     };
     void watch(DocumentWindow* doc);
     void changed(int number);
     void flagSet(int number, bool changed);
-    void keep(int number);
+    void keep(int number, bool atOnce = false);
+    void copySlices();
+    void handOver(int number);
+    void stopKeeping(Watched& w);
     bool hasUnsavedChanges(DocumentWindow& doc) const;
 
     FeatureHost& host_;
@@ -68,6 +84,7 @@ private:
     QString root_;
     std::unique_ptr<RecoveryStore> store_;
     std::map<int, Watched> watched_;
+    QTimer* sliceTimer_ = nullptr;
 };
 
 } // namespace corvel
