@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -186,14 +188,41 @@ void PreviewCommands::startEngine()
     };
     view_->onFailed = [this](const QString& why) { showMessage(why); };
     // The engine draws with OpenGL: its view makes the toolkit remake the
-    // program's window, which comes back unmaximized; its state is put back.
-    QWidget& window = host_.window();
-    const Qt::WindowStates state = window.windowState();
+    // program's window, which comes back unmaximized; its state is put back
+    // once the new window exists.
+    windowState_ = host_.window().windowState();
+    host_.window().installEventFilter(this);
     static_cast<QVBoxLayout*>(pane_->layout())->addWidget(view_->widget(), 1);
-    QTimer::singleShot(0, this, [&window, state] {
-        if (window.windowState() != state)
-            window.setWindowState(state);
-    });
+}
+
+// The window is remade when the engine's view first shows in it: once the
+// new window is on screen (the window manager has mapped it as a normal
+// window), the state it had is asked for again.
+bool PreviewCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &host_.window() && event->type() == QEvent::WinIdChange) {
+        host_.window().removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (QWindow* handle = host_.window().windowHandle()) {
+                if (handle->isExposed())
+                    restoreWindowState();
+                else
+                    handle->installEventFilter(this);
+            }
+        });
+    } else if (event->type() == QEvent::Expose && watched == host_.window().windowHandle()
+               && host_.window().windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { restoreWindowState(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PreviewCommands::restoreWindowState()
+{
+    QWidget& window = host_.window();
+    window.setWindowState(Qt::WindowNoState);
+    window.setWindowState(windowState_);
 }
 
 QString PreviewCommands::message() const

@@ -52,10 +52,14 @@ public:
     // The facts the start is decided on; tests put in their own.
     std::function<PreviewStartFacts()> startFacts;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildPane();
     void startEngine();
     void showMessage(const QString& text);
+    void restoreWindowState();
     void watch(DocumentWindow* doc);
     void followFront();
     void textChanged(DocumentWindow* doc);
@@ -75,6 +79,7 @@ private:
     bool updating_ = false; // an update is on its way to the page
     bool changedMeanwhile_ = false;
     qint64 lastUpdateMs_ = 0;
+    Qt::WindowStates windowState_;
 };
 
 } // namespace corvel
