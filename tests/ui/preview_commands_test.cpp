@@ -148,7 +148,7 @@ TEST_F(LivePreview, JavaScriptAndRemoteContentAreOffAndRemembered)
 }
 
 // On in the settings: the item starts checked and the pane opens by itself
-// once the window is up.
+// once the window is on screen.
 TEST(LivePreviewAtStart, OnInTheSettingsOpensThePane)
 {
     QTemporaryDir appDir;
@@ -161,7 +161,9 @@ TEST(LivePreviewAtStart, OnInTheSettingsOpensThePane)
     form.show();
     EXPECT_TRUE(form.action(Cmd::LivePreview)->isChecked());
     EXPECT_EQ(features.preview->pane(), nullptr); // not before the window is up
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (int i = 0; i < 50 && !features.preview->pane(); ++i)
+        QTest::qWait(10);
     ASSERT_NE(features.preview->pane(), nullptr);
     EXPECT_TRUE(features.preview->pane()->isVisible());
     EXPECT_TRUE(features.preview->javaScriptAction()->isChecked());

@@ -54,13 +54,14 @@ PreviewCommands::PreviewCommands(FeatureHost& host) : QObject(&host.window()), h
     connect(&host_.registry(), &DocumentRegistry::windowMade, this, &PreviewCommands::watch);
     connect(&host_.workspace(), &QMdiArea::subWindowActivated, this, &PreviewCommands::followFront);
 
-    // On at start: the pane opens once the window is up, so the engine's
-    // start does not hold back the editor's first paint.
-    if (host_.values().livePreview)
-        QTimer::singleShot(0, this, [this] {
-            if (host_.values().livePreview)
-                setLivePreview(true);
-        });
+    // On at start: the pane opens once the window is on screen at its full
+    // size, so the engine's start does not hold back the editor's first
+    // paint, and the pane does not resize a window the window manager has
+    // not yet maximized.
+    if (host_.values().livePreview) {
+        openAtStart_ = true;
+        host_.window().installEventFilter(this);
+    }
 }
 
 PreviewCommands::~PreviewCommands()
@@ -200,6 +201,21 @@ void PreviewCommands::startEngine()
 // window), the state it had is asked for again.
 bool PreviewCommands::eventFilter(QObject* watched, QEvent* event)
 {
+    if (openAtStart_) {
+        if (watched == &host_.window() && event->type() == QEvent::Show && host_.window().windowHandle()) {
+            host_.window().removeEventFilter(this);
+            host_.window().windowHandle()->installEventFilter(this);
+        } else if (event->type() == QEvent::Expose && watched == host_.window().windowHandle()
+                   && host_.window().windowHandle()->isExposed()) {
+            openAtStart_ = false;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (host_.values().livePreview)
+                    setLivePreview(true);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == &host_.window() && event->type() == QEvent::WinIdChange) {
         host_.window().removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {

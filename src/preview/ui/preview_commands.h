@@ -80,6 +80,7 @@ private:
     bool changedMeanwhile_ = false;
     qint64 lastUpdateMs_ = 0;
     Qt::WindowStates windowState_;
+    bool openAtStart_ = false; // on in the settings: the pane opens once the window is on screen
 };
 
 } // namespace corvel
