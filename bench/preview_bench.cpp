@@ -80,7 +80,7 @@ BENCHMARK(BM_PreviewUpdate)
     ->Arg(5 * 1024 * 1024)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(8);
+    ->Iterations(5);
 
 } // namespace
 

@@ -273,7 +273,14 @@ void PreviewCommands::followFront()
     if (!pane_ || pane_->isHidden() || !view_)
         return;
     DocumentWindow* front = host_.registry().documentInFront();
-    if (!front || front == shown_)
+    if (!front) {
+        // The last document closed: nothing of it stays on show.
+        shown_ = nullptr;
+        pause_->stop();
+        showMessage(QStringLiteral("There is no document to preview. Open or start one, and it shows here."));
+        return;
+    }
+    if (front == shown_)
         return;
     shown_ = front;
     pause_->stop();
