@@ -19,6 +19,9 @@ while IFS= read -r hit; do breach "dialog includes the Qt services: $hit"; done 
 # Logic (outside ui/ folders) includes no window header.
 while IFS= read -r hit; do breach "logic includes a window header: $hit"; done < <(
   grep -rn --include='*.h' --include='*.cpp' '#include "[a-z]*/ui/' . | grep -v '^\./[a-z]*/ui/' | grep -v '^\./main.cpp:')
+# Only the preview module uses the web engine: the program never links it.
+while IFS= read -r hit; do breach "web engine outside the preview module: $hit"; done < <(
+  grep -rn '#include <QtWebEngine\|#include <QWebEngine' . | grep -v '^\./preview/ui/web/')
 
 if [ "$breaches" -gt 0 ]; then
   echo "0 passed, 1 failed"

@@ -13,6 +13,8 @@ using K = LayoutKind;
 
 // Menus and items enabled at start unless marked otherwise.
 constexpr bool kDisabledAtStart = false;
+constexpr bool kEnabledAtStart = true;
+constexpr bool kCheckable = true;
 
 // Tables laid out by hand: one row a command, layouts indented as menus.
 // clang-format off
@@ -121,6 +123,7 @@ std::vector<CommandRow> BuildTable()
         {Cmd::ArrangeIcons, "mnuArrange", "&Arrange Icons"},
         {Cmd::Fonts, "mnuFonts", "&Fonts"},
 
+        {Cmd::LivePreview, "mnuLivePreview", "&Live Preview", "", "", "", kEnabledAtStart, kCheckable},
         {Cmd::CheckPage, "mnuCheckPage", "&Check Page", "Shift+F6"},
 
         {Cmd::OnlineHelp, "mnuOnlineHelp", "Online &Help"},
@@ -242,7 +245,7 @@ std::vector<LayoutRow> BuildMainMenu()
             {K::WindowList},
         End(),
         Menu(Cmd::ViewMenu),
-            Item(Cmd::CheckPage),
+            Item(Cmd::LivePreview), Item(Cmd::CheckPage),
         End(),
         Menu(Cmd::HelpMenu),
             Item(Cmd::OnlineHelp), Item(Cmd::TechInfo),

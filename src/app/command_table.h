@@ -115,6 +115,7 @@ enum class Cmd {
     ArrangeIcons,
     Fonts,
     // View
+    LivePreview,
     CheckPage,
     // Help; F1 opens the help from every window.
     OnlineHelp,
@@ -178,6 +179,7 @@ struct CommandRow {
     const char* icon = "";     // resource name of its picture, empty for none
     const char* tooltip = "";  // shown over its toolbar or quick-format button
     bool startEnabled = true;  // state at start-up, before any document exists
+    bool checkable = false;    // a menu item with a check mark (an option that is on or off)
 
     QString objectName() const { return QString::fromLatin1(name); }
     QString captionText() const { return QString::fromLatin1(caption); }

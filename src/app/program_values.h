@@ -38,6 +38,10 @@ struct ProgramValues {
     QString exampleEmail = kDefaultExampleEmail;
     QString signatureAddress = QString::fromLatin1(kDefaultSignatureAddress);
     QStringList recentFiles = QStringList(kRecentFileCount, QString());
+    // The live preview pane, and what the pages it shows may do.
+    bool livePreview = false;
+    bool previewJavaScript = false;
+    bool previewRemote = false;
 };
 
 } // namespace corvel

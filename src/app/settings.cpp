@@ -64,6 +64,12 @@ const std::vector<SettingRow>& SettingRows()
          }},
         {"Defaults", "SignatureAddress", kDefaultSignatureAddress,
          [](ProgramValues& v, const QString& s) { v.signatureAddress = s; }},
+        {kPreview, kLivePreviewKey, "0",
+         [](ProgramValues& v, const QString& s) { v.livePreview = StoredInteger(s) != 0; }},
+        {kPreview, "JavaScript", "0",
+         [](ProgramValues& v, const QString& s) { v.previewJavaScript = StoredInteger(s) != 0; }},
+        {kPreview, "RemoteContent", "0",
+         [](ProgramValues& v, const QString& s) { v.previewRemote = StoredInteger(s) != 0; }},
         // A blank address would give a link to nowhere: the default stands in.
         {"Defaults", "HomePage", "",
          [](ProgramValues& v, const QString& s) {

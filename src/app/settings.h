@@ -21,6 +21,11 @@ struct SettingRow {
     std::function<void(ProgramValues&, const QString&)> apply;
 };
 
+// The live preview's settings: the pane itself, JavaScript and remote
+// content in its pages ("1" on, "0" off).
+inline constexpr char kPreview[] = "Preview";
+inline constexpr char kLivePreviewKey[] = "LivePreview";
+
 // Every stored setting, in the order start-up reads them.
 const std::vector<SettingRow>& SettingRows();
 

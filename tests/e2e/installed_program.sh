@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix (with a space in its name) lays the
 # program out as a desktop program: the executable, help file and templates in
-# lib/corvel, a relative link bin/corvel, a valid desktop entry and AppStream
-# metadata, and the icon at every theme size. The program started through the
-# link, with a file named as the desktop entry's %F names it, opens the file,
-# and Online Help shows the installed help text: the program found its folder
-# through the link.
+# lib/corvel (the live preview's module in lib/corvel/plugins), a relative
+# link bin/corvel, a valid desktop entry and AppStream metadata, and the icon
+# at every theme size. The program started through the link, with a file
+# named as the desktop entry's %F names it, opens the file, and Online Help
+# shows the installed help text: the program found its folder through the link.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -26,6 +26,11 @@ e2e_assert_eq "$(readlink "$prefix/bin/corvel")" "../lib/corvel/corvel" "bin/cor
 cmp -s "$top/resources/corvel.hlp" "$prefix/lib/corvel/corvel.hlp" || e2e_fail "lib/corvel/corvel.hlp differs"
 diff -r "$top/resources/Template" "$prefix/lib/corvel/Template" >"$E2E_ART/template.diff" 2>&1 ||
     e2e_fail "lib/corvel/Template differs from the sources (see template.diff)"
+# The live preview's module, where the program looks for it (when this build has one).
+if [[ -f $build/plugins/corvel_webpreview.so ]]; then
+    cmp -s "$build/plugins/corvel_webpreview.so" "$prefix/lib/corvel/plugins/corvel_webpreview.so" ||
+        e2e_fail "lib/corvel/plugins/corvel_webpreview.so is missing or differs from the build's"
+fi
 
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace corvel {
@@ -26,9 +27,11 @@ TestHost::TestHost(Services& services) : services_(services)
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     toolbarStrip_ = new Strip(QStringLiteral("Picture1"), kToolbarStripTwips, central);
-    workspace_ = new QMdiArea(central);
+    workspaceSplitter_ = new QSplitter(Qt::Horizontal, central);
+    workspace_ = new QMdiArea(workspaceSplitter_);
+    workspaceSplitter_->addWidget(workspace_);
     layout->addWidget(toolbarStrip_);
-    layout->addWidget(workspace_, 1);
+    layout->addWidget(workspaceSplitter_, 1);
     setCentralWidget(central);
     commands_ = new CommandSet(*this);
     AddMainWindowCommands(*commands_, *menuBar(), {});
@@ -40,6 +43,11 @@ TestHost::~TestHost() = default;
 QWidget& TestHost::toolbarStrip()
 {
     return *toolbarStrip_;
+}
+
+void TestHost::placeBesideWorkspace(QWidget& pane)
+{
+    workspaceSplitter_->addWidget(&pane);
 }
 
 void TestHost::showDocumentControls()

@@ -13,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class QSplitter;
 
 namespace corvel {
 
@@ -32,6 +33,7 @@ public:
     QWidget& window() override { return *this; }
     QMdiArea& workspace() override { return *workspace_; }
     QWidget& toolbarStrip() override;
+    void placeBesideWorkspace(QWidget& pane) override;
     void showDocumentControls() override;
     void showHelp() override { ++helpShown; }
     void setCloseGuard(std::function<bool()> guard) override { closeGuard_ = std::move(guard); }
@@ -53,6 +55,7 @@ private:
     CommandSet* commands_ = nullptr;
     DocumentRegistry* registry_ = nullptr;
     QMdiArea* workspace_ = nullptr;
+    QSplitter* workspaceSplitter_ = nullptr;
     Strip* toolbarStrip_ = nullptr;
     std::function<bool()> closeGuard_;
 };

@@ -33,7 +33,7 @@ const std::vector<Cmd> kEnabledAtStart = {
     Cmd::New,           Cmd::Open,          Cmd::InsertFile,   Cmd::NewTemplate, Cmd::Close,
     Cmd::Exit,          Cmd::WordSpeller,   Cmd::OtherSpeller, Cmd::OpenBrowser, Cmd::PreviewInDefaultBrowser,
     Cmd::SelectSpeller, Cmd::SelectBrowser, Cmd::Cascade,      Cmd::Tile,        Cmd::ArrangeIcons,
-    Cmd::Fonts,         Cmd::CheckPage,     Cmd::OnlineHelp,   Cmd::TechInfo};
+    Cmd::Fonts,         Cmd::LivePreview,   Cmd::CheckPage,    Cmd::OnlineHelp,  Cmd::TechInfo};
 
 TEST(MainWindow, StartUpState)
 {

@@ -175,12 +175,16 @@ TEST_F(Toolbars, TooltipInTheStrip)
     QApplication::sendEvent(button(5), &help);
     EXPECT_FALSE(QToolTip::isVisible());
 
-    // Opening the Edit menu hides it, and the hide timer's tick does too.
-    QTest::mouseMove(button(5), centre(button(5)));
-    tips.showTick();
-    ASSERT_TRUE(label()->isVisible());
-    emit form->commands().menu(Cmd::EditMenu)->aboutToShow();
-    EXPECT_FALSE(label()->isVisible());
+    // Opening any menu of the menu bar hides it, and the hide timer's tick does too.
+    for (Cmd menu : {Cmd::FileMenu, Cmd::EditMenu, Cmd::InsertMenu, Cmd::FormatMenu, Cmd::ToolsMenu, Cmd::WindowsMenu,
+                     Cmd::ViewMenu, Cmd::HelpMenu}) {
+        QTest::mouseMove(button(5), centre(button(5)));
+        tips.showTick();
+        ASSERT_TRUE(label()->isVisible()) << Command(menu).name;
+        emit form->commands().menu(menu)->aboutToShow();
+        EXPECT_FALSE(label()->isVisible()) << Command(menu).name;
+        QTest::mouseMove(button(4), centre(button(4)));
+    }
     QTest::mouseMove(button(6), centre(button(6)));
     tips.showTick();
     ASSERT_TRUE(label()->isVisible());

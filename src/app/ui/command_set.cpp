@@ -27,6 +27,7 @@ QAction* CommandSet::makeAction(Cmd id, QWidget* owner)
     const CommandRow& row = Command(id);
     auto* a = new QAction(row.captionText(), owner);
     a->setObjectName(row.objectName());
+    a->setCheckable(row.checkable);
     if (row.shortcut[0] != '\0')
         a->setShortcut(QKeySequence(row.shortcutText(), QKeySequence::PortableText));
     a->setEnabled(false); // until it has a command

@@ -33,6 +33,8 @@ public:
     virtual QMdiArea& workspace() = 0;
     // The strip the toolbar and quick-format buttons stand in.
     virtual QWidget& toolbarStrip() = 0;
+    // Puts `pane` at the right of the workspace, with a splitter between them.
+    virtual void placeBesideWorkspace(QWidget& pane) = 0;
 
     // Once a document exists: the Edit, Insert and Format menus become
     // available for the rest of the run.

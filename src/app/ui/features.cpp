@@ -10,6 +10,7 @@
 #include "document/ui/template_commands.h"
 #include "markup/ui/markup_commands.h"
 #include "markup/ui/search_commands.h"
+#include "preview/ui/preview_commands.h"
 #include "recovery/ui/recovery_commands.h"
 #include "tools/ui/browser_commands.h"
 #include "tools/ui/page_check_commands.h"
@@ -35,6 +36,7 @@ Features InstallFeatures(FeatureHost& host)
         new RecoveryCommands(host, *documents),
         new SpellerCommands(host),
         new PageCheckCommands(host),
+        new PreviewCommands(host),
     };
 }
 

@@ -13,6 +13,7 @@ class MailtoCommands;
 class FrameCommands;
 class MarkupCommands;
 class PageCheckCommands;
+class PreviewCommands;
 class PrintCommands;
 class RecoveryCommands;
 class SearchCommands;
@@ -35,6 +36,7 @@ struct Features {
     RecoveryCommands* recovery;
     SpellerCommands* spellers;
     PageCheckCommands* pageCheck;
+    PreviewCommands* preview;
 };
 
 Features InstallFeatures(FeatureHost& host);

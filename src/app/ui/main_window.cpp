@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace corvel {
@@ -76,7 +77,8 @@ void MainWindow::readProgramValues(const QString& programFilePath)
 }
 
 // The toolbar strip (its height follows its buttons), the tooltip strip, the
-// workspace and the status strip, top to bottom.
+// workspace and the status strip, top to bottom. The workspace stands in a
+// splitter, so a pane can be put at its right.
 void MainWindow::buildStrips()
 {
     auto* central = new QWidget(this);
@@ -85,12 +87,16 @@ void MainWindow::buildStrips()
     layout->setSpacing(0);
     toolbarStrip_ = new Strip(QStringLiteral("Picture1"), Toolbar::kHeightTwips + kToolbarStripMarginTwips, central);
     tooltipStrip_ = new TooltipStrip(central);
-    workspace_ = new QMdiArea(central);
+    workspaceSplitter_ = new QSplitter(Qt::Horizontal, central);
+    workspaceSplitter_->setObjectName(QStringLiteral("workspaceSplitter"));
+    workspaceSplitter_->setChildrenCollapsible(false);
+    workspace_ = new QMdiArea(workspaceSplitter_);
     workspace_->setObjectName(QStringLiteral("Workspace"));
+    workspaceSplitter_->addWidget(workspace_);
     statusStrip_ = new StatusStrip(central);
     layout->addWidget(toolbarStrip_);
     layout->addWidget(tooltipStrip_);
-    layout->addWidget(workspace_, 1);
+    layout->addWidget(workspaceSplitter_, 1);
     layout->addWidget(statusStrip_);
     setCentralWidget(central);
 }
@@ -127,15 +133,12 @@ void MainWindow::buildCommands()
 }
 
 // The toolbar buttons and their tooltips in the tooltip strip, which go away
-// after every click and when a menu of the menu bar opens.
+// after every click and when any menu of the menu bar opens.
 void MainWindow::buildToolbar()
 {
     tooltips_ = new StripTooltips(*toolbarStrip_, *tooltipStrip_, *workspace_);
     toolbar_ = new Toolbar(*toolbarStrip_, *commands_, [this] { tooltips_->hide(); });
-    connect(commands_, &CommandSet::menuAboutToShow, this, [this](Cmd menu) {
-        if (menu == Cmd::FileMenu || menu == Cmd::EditMenu || menu == Cmd::InsertMenu || menu == Cmd::HelpMenu)
-            tooltips_->hide();
-    });
+    connect(commands_, &CommandSet::menuAboutToShow, this, [this](Cmd) { tooltips_->hide(); });
 }
 
 void MainWindow::drawSlogan()
@@ -152,6 +155,15 @@ void MainWindow::openRegistry()
 QWidget& MainWindow::toolbarStrip()
 {
     return *toolbarStrip_;
+}
+
+// The pane takes a third of the width at first; the splitter then keeps
+// whatever the user drags it to.
+void MainWindow::placeBesideWorkspace(QWidget& pane)
+{
+    workspaceSplitter_->addWidget(&pane);
+    const int width = workspaceSplitter_->width();
+    workspaceSplitter_->setSizes({width - width / 3, width / 3});
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

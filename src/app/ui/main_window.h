@@ -13,6 +13,7 @@
 
 class QMdiArea;
 class QMenu;
+class QSplitter;
 
 namespace corvel {
 
@@ -42,6 +43,7 @@ public:
     QWidget& window() override { return *this; }
     QMdiArea& workspace() override { return *workspace_; }
     QWidget& toolbarStrip() override;
+    void placeBesideWorkspace(QWidget& pane) override;
     void showDocumentControls() override;
     void showHelp() override;
     void setCloseGuard(std::function<bool()> guard) override { closeGuard_ = std::move(guard); }
@@ -88,6 +90,7 @@ private:
     CommandSet* commands_ = nullptr;
     DocumentRegistry* registry_ = nullptr;
     QMdiArea* workspace_ = nullptr;
+    QSplitter* workspaceSplitter_ = nullptr;
     Strip* toolbarStrip_ = nullptr;
     TooltipStrip* tooltipStrip_ = nullptr;
     StatusStrip* statusStrip_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/ui/startup.h"
 
 #include "app/huge_pages.h"
+#include "app/settings.h"
 #include "app/ui/features.h"
 #include "app/ui/icons.h"
 #include "app/ui/main_window.h"
@@ -35,6 +36,18 @@ void OpenCommandLineFiles(DocumentCommands& documents, int argc, char** argv)
         documents.openPath(AbsoluteNativePath(PathFromNative(argv[i])));
 }
 
+// The live preview's web engine shares OpenGL contexts with the program's
+// windows, which Qt allows only when it is asked for before the application
+// object exists. It costs start-up time, so it is asked for only when the
+// preview is on; turned on later, the preview starts with the next run.
+void PrepareForLivePreview(const QtServices& services)
+{
+    const QString on = services.readSettingBeforeStart(QString::fromLatin1(kPreview),
+                                                       QString::fromLatin1(kLivePreviewKey), QStringLiteral("0"));
+    if (StoredInteger(on) != 0)
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
 } // namespace
 
 int RunEditor(int argc, char** argv)
@@ -42,6 +55,7 @@ int RunEditor(int argc, char** argv)
     // Going past the file-size limit is then a failed write, not the end of the program.
     std::signal(SIGXFSZ, SIG_IGN);
     RestartWithHugePages(argv);
+    PrepareForLivePreview(QtServices());
     QApplication app(argc, argv);
     NameApplication();
 

@@ -451,6 +451,16 @@ bool QtServices::settingsUsable()
     return usable;
 }
 
+QString QtServices::readSettingBeforeStart(const QString& section, const QString& key,
+                                           const QString& defaultValue) const
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(settingsFileName()).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return defaultValue;
+    const auto settings = openSettings();
+    return settings->value(section + u'/' + key, defaultValue).toString();
+}
+
 // Each call opens the store afresh: QSettings keeps an error status once it
 // has one, and a fresh object reports the state of this call alone. QSettings
 // caches the parsed file, so an unchanged file is not read again.

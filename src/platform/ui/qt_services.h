@@ -59,6 +59,10 @@ public:
     QPrinter& currentPrinter();
     // The INI file behind the settings store.
     QString settingsFileName() const;
+    // A setting read before the application object exists (start-up
+    // attributes): no message is shown, and a store that is not a regular
+    // file gives the default (the usual read says why, later).
+    QString readSettingBeforeStart(const QString& section, const QString& key, const QString& defaultValue) const;
     // How many setBusy(true) calls are not yet balanced by setBusy(false).
     int busyDepth() const { return busyDepth_; }
 
