@@ -36,8 +36,17 @@ e2e_start_editor "$HOME/site/page.html"
 e2e_wait_window "Corvel v4.2 - [$HOME/site/page.html]" >/dev/null
 # The engine's first view makes the toolkit remake the window (another id),
 # which the editor maximizes again: the window is taken once the page shows.
+# The pane may turn white a moment before the window is remade, so the window
+# is taken once its id has stayed the same for a second with the page shown.
 e2e_wait_for "the page in the pane" 20 page_shown
-main=$(e2e_wait_window "Corvel v4.2 - [$HOME/site/page.html]")
+title="Corvel v4.2 - [$HOME/site/page.html]"
+main=$(e2e_wait_window "$title")
+for _ in $(seq 20); do
+    sleep 1
+    again=$(e2e_wait_window "$title")
+    [[ $again == "$main" ]] && page_shown && break
+    main=$again
+done
 e2e_assert_eq "$(has_magenta && echo yes || echo no)" no "magenta before the heading"
 # After the paragraph: a heading that the stylesheet paints.
 e2e_key "$main" ctrl+Home Down Down Down Down End Return
