@@ -1,5 +1,7 @@
 #include "document/ui/scintilla_text_control.h"
 
+#include "document/ui/text_control_accessible.h"
+
 #include "text/soft_rows.h"
 
 #include "app/command_table.h"
@@ -9,11 +11,13 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +103,23 @@ ScintillaTextControl::ScintillaTextControl(QWidget* parent) : QsciScintilla(pare
                   static_cast<unsigned long>(Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE));
 
     dropKeyBindings(MainWindowShortcuts());
+
+    // Assistive technology reads the document through an accessible that
+    // converts positions in a lookup (see text_control_accessible.h).
+    TextControlAccessible::install();
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &ScintillaTextControl::tellAccessibilityOfCaret);
+}
+
+void ScintillaTextControl::tellAccessibilityOfCaret()
+{
+    if (!QAccessible::isActive())
+        return;
+    const int caret = caretIndex();
+    if (caret == toldCaret_)
+        return;
+    toldCaret_ = caret;
+    QAccessibleTextCursorEvent event(this, caret);
+    QAccessible::updateAccessibility(&event);
 }
 
 // --- positions ---------------------------------------------------------------
@@ -307,6 +328,41 @@ bool ScintillaTextControl::stepOverSoftBreak(QKeyEvent* event)
     return true;
 }
 
+QVariant ScintillaTextControl::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query != Qt::ImSurroundingText && query != Qt::ImCursorPosition && query != Qt::ImAnchorPosition
+        && query != Qt::ImCurrentSelection)
+        return QsciScintilla::inputMethodQuery(query);
+    const long caret = SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long anchor = SendScintilla(Sci::SCI_GETANCHOR);
+    // The start of the character that holds byte `pos` (or `pos` at the end).
+    auto characterStart = [this](long pos) {
+        return pos >= SendScintilla(Sci::SCI_GETLENGTH)
+                   ? pos
+                   : SendScintilla(Sci::SCI_POSITIONBEFORE, static_cast<unsigned long>(pos + 1));
+    };
+    auto bytesText = [this](long from, long to) {
+        const auto* data = reinterpret_cast<const char*>(
+            SendScintilla(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+        return QString::fromUtf8(data, to - from);
+    };
+    if (query == Qt::ImCurrentSelection) {
+        const long start = std::min(caret, anchor);
+        const long end = std::max(caret, anchor);
+        return bytesText(start, characterStart(std::min(end, start + kSurroundingBytes)));
+    }
+    const unsigned long line = SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long lineStart = SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    const long lineEnd = SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
+    const long from = caret - lineStart > kSurroundingBytes ? characterStart(caret - kSurroundingBytes) : lineStart;
+    const long to = lineEnd - caret > kSurroundingBytes ? characterStart(caret + kSurroundingBytes) : lineEnd;
+    if (query == Qt::ImSurroundingText)
+        return bytesText(from, to);
+    // Offsets into the surrounding text, in UTF-16 units.
+    const long at = query == Qt::ImCursorPosition ? caret : std::clamp(anchor, from, to);
+    return int(SendScintilla(Sci::SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), at));
+}
+
 QMimeData* ScintillaTextControl::toMimeData(const QByteArray& text, bool rectangular) const
 {
     if (!softBreaks_)
@@ -499,6 +555,25 @@ void ScintillaTextControl::endLoad()
 }
 
 // --- selection -------------------------------------------------------------------
+
+int ScintillaTextControl::caretIndex() const
+{
+    return toIndex(SendScintilla(Sci::SCI_GETCURRENTPOS));
+}
+
+QString ScintillaTextControl::textRange(int from, int to) const
+{
+    const long start = toPosition(std::max(0, from));
+    const long end = toPosition(to < 0 ? length() : to);
+    if (end <= start)
+        return QString();
+    const QByteArrayView bytes(reinterpret_cast<const char*>(SendScintilla(
+                                   Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start)),
+                               end - start);
+    if (softBreaks_)
+        return QString::fromUtf8(WithoutSoftBreaks(bytes, start > 0 && byteAt(start - 1) == '\r'));
+    return QString::fromUtf8(keepBreaks_ ? ToCrLfBytes(bytes) : bytes.toByteArray());
+}
 
 int ScintillaTextControl::selStart() const
 {

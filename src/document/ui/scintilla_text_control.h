@@ -67,6 +67,14 @@ public:
     bool canRedo() const override;
     void redo() override;
 
+    // The caret's position (where a selection's moving end is), the text
+    // between two positions, and conversions between positions and the
+    // control's byte positions: each a lookup in the line index.
+    int caretIndex() const;
+    QString textRange(int from, int to) const;
+    long positionOfIndex(int index) const { return toPosition(index); }
+    int indexOfPosition(long position) const { return toIndex(position); }
+
     // The document's UTF-8 bytes as stored, without a copy (for a file of
     // mixed line breaks, with those breaks as read). Valid until the next edit.
     QByteArrayView utf8View() const;
@@ -124,6 +132,15 @@ public:
     static constexpr qsizetype kLongLineBytes = 32 * 1024;
     static constexpr qsizetype kRowBytes = 160;
 
+    // Input methods ask for the text around the caret after every key and
+    // caret move. QScintilla answers with the caret's paragraph (up to the
+    // nearest blank lines), which in a page without blank lines is the whole
+    // document: copied and converted on each key. Here the surrounding text is
+    // the caret's line, at most kSurroundingBytes either side of the caret,
+    // and the current selection at most kSurroundingBytes.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    static constexpr long kSurroundingBytes = 1024;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
@@ -150,6 +167,7 @@ private:
     void syncBreaks() const;
     int loneBreaksBefore(unsigned long line) const;
     void setSelTextKeepingBreaks(const QString& text);
+    void tellAccessibilityOfCaret();
 
     QsciLexerHTML* lexer_ = nullptr;
     bool loading_ = false; // between beginLoad() and endLoad()
@@ -177,6 +195,7 @@ private:
     mutable PendingEdit pending_;
     mutable QByteArray crlfCopy_;
     mutable bool crlfCopyValid_ = false;
+    int toldCaret_ = -1;
 };
 
 } // namespace corvel
