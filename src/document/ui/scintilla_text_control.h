@@ -25,6 +25,15 @@
 // the clipboard and savedUtf8View() leave them out. They are tracked through
 // edits like kept breaks; Backspace and Delete step over them.
 //
+// Colouring never holds the window up: Scintilla colours a page from its
+// start up to what is shown, so a jump far ahead (Ctrl+End, a search that
+// finds something near the end) would colour everything in between. Instead,
+// a view more than kStyleJumpBytes beyond the coloured part is coloured from
+// a line near it that lies in plain page text (HtmlStyleStart); the part
+// skipped is coloured when it comes into view. Colouring after an edit or a
+// short move goes on as Scintilla does it, and then in idle time only up to
+// the view.
+//
 // The menus' shortcuts win over Scintilla's own key bindings: every binding
 // equal to a main-menu shortcut is dropped, so the key reaches the window's
 // QAction instead.
@@ -38,6 +47,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
+
+#include <vector>
 
 class QMimeData;
 class QsciLexerHTML;
@@ -132,6 +143,12 @@ public:
     static constexpr qsizetype kLongLineBytes = 32 * 1024;
     static constexpr qsizetype kRowBytes = 160;
 
+    // Colouring: how far beyond the coloured part a view may lie before the
+    // colouring starts again near it, and how far back from a view the start
+    // of colouring is judged.
+    static constexpr long kStyleJumpBytes = 256 * 1024;
+    static constexpr qsizetype kStyleLookBackBytes = 64 * 1024;
+
     // Input methods ask for the text around the caret after every key and
     // caret move. QScintilla answers with the caret's paragraph (up to the
     // nearest blank lines), which in a page without blank lines is the whole
@@ -143,6 +160,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
@@ -168,6 +186,8 @@ private:
     int loneBreaksBefore(unsigned long line) const;
     void setSelTextKeepingBreaks(const QString& text);
     void tellAccessibilityOfCaret();
+    void styleView();
+    void colourFrom(long start, long end, bool plain);
 
     QsciLexerHTML* lexer_ = nullptr;
     bool loading_ = false; // between beginLoad() and endLoad()
@@ -196,6 +216,13 @@ private:
     mutable QByteArray crlfCopy_;
     mutable bool crlfCopyValid_ = false;
     int toldCaret_ = -1;
+    // Parts before the coloured end that were skipped and are not coloured
+    // yet: byte ranges, in order.
+    struct Range {
+        long start;
+        long end;
+    };
+    std::vector<Range> uncoloured_;
 };
 
 } // namespace corvel
