@@ -56,14 +56,6 @@ QAccessible::State TextControlAccessible::state() const
     return s;
 }
 
-// The value of an editable text is its text: the whole of it only when asked.
-QString TextControlAccessible::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Value)
-        return control()->text();
-    return QAccessibleWidget::text(t);
-}
-
 void TextControlAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;

@@ -26,7 +26,6 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
-    QString text(QAccessible::Text t) const override;
 
     // QAccessibleTextInterface.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
