@@ -6,6 +6,7 @@
 
 #include <Qsci/qscilexer.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 using corvel::ScintillaTextControl;
 using corvel::test::Shown;
@@ -603,4 +605,124 @@ TEST(ScintillaLongLine, pastedByKey_inRows_undoRedo)
     control.redo();
     EXPECT_TRUE(control.text() == pasted);
     EXPECT_EQ(control.length(), pasted.size());
+}
+
+// --- colouring a large page near the view -------------------------------------------
+
+namespace {
+
+// Lines of markup with a comment and a script now and then, about `bytes`.
+QByteArray MarkupPage(qsizetype bytes)
+{
+    QByteArray page("<!DOCTYPE html>\r\n<html><body>\r\n");
+    for (int n = 0; page.size() < bytes; ++n) {
+        page += "<p class=\"c" + QByteArray::number(n) + "\">Caf\xc3\xa9 <b>text</b> &amp; more</p>\r\n";
+        if (n % 40 == 0)
+            page += "<!-- a comment\r\nover two lines -->\r\n<script>\r\nvar n = \"<p>\";\r\n</script>\r\n";
+    }
+    return page + "</body></html>\r\n";
+}
+
+QByteArray Styles(ScintillaTextControl& c, long from, long to)
+{
+    QByteArray styles;
+    for (long p = from; p < to; ++p)
+        styles += char(c.SendScintilla(ScintillaTextControl::SCI_GETSTYLEAT, static_cast<unsigned long>(p)));
+    return styles;
+}
+
+// The byte range shown, whole lines.
+std::pair<long, long> ShownRange(ScintillaTextControl& c)
+{
+    const long top = c.SendScintilla(ScintillaTextControl::SCI_GETFIRSTVISIBLELINE);
+    const long lines = c.SendScintilla(ScintillaTextControl::SCI_LINESONSCREEN);
+    return {c.SendScintilla(ScintillaTextControl::SCI_POSITIONFROMLINE, static_cast<unsigned long>(top)),
+            c.SendScintilla(ScintillaTextControl::SCI_POSITIONFROMLINE, static_cast<unsigned long>(top + lines))};
+}
+
+void ShowAt(ScintillaTextControl& c, long position)
+{
+    c.SendScintilla(ScintillaTextControl::SCI_GOTOPOS, static_cast<unsigned long>(position));
+    QApplication::processEvents();
+    c.grab();
+    QApplication::processEvents();
+    c.grab();
+}
+
+} // namespace
+
+// A far jump colours what is shown as colouring from the start would, without
+// colouring what lies between; that part is coloured once it is shown.
+TEST(ScintillaColouring, farJump_viewColouredAsFromTheStart_skippedPartWhenShown)
+{
+    const QByteArray page = MarkupPage(3 * ScintillaTextControl::kStyleJumpBytes);
+    ScintillaTextControl whole;
+    whole.loadUtf8(page);
+    whole.SendScintilla(ScintillaTextControl::SCI_COLOURISE, 0UL, -1L);
+
+    ScintillaTextControl c;
+    c.resize(500, 300);
+    c.show();
+    c.loadUtf8(page);
+    ShowAt(c, 0);
+    const long length = c.SendScintilla(ScintillaTextControl::SCI_GETLENGTH);
+
+    ShowAt(c, length);
+    auto [from, to] = ShownRange(c);
+    EXPECT_EQ(Styles(c, from, std::min(to, length)), Styles(whole, from, std::min(to, length))) << "at the end";
+    const long middle = length / 2;
+    EXPECT_EQ(Styles(c, middle, middle + 200), QByteArray(200, '\0')) << "the middle is not coloured yet";
+
+    ShowAt(c, middle);
+    std::tie(from, to) = ShownRange(c);
+    EXPECT_EQ(Styles(c, from, to), Styles(whole, from, to)) << "the middle once shown";
+
+    // Typing at the end leaves the colours there as they were.
+    ShowAt(c, length - 2);
+    QTest::keyClicks(&c, "<i>x</i>");
+    whole.SendScintilla(ScintillaTextControl::SCI_GOTOPOS, static_cast<unsigned long>(length - 2));
+    whole.SendScintilla(ScintillaTextControl::SCI_ADDTEXT, 8UL, "<i>x</i>");
+    whole.SendScintilla(ScintillaTextControl::SCI_COLOURISE, 0UL, -1L);
+    ShowAt(c, length + 6);
+    std::tie(from, to) = ShownRange(c);
+    const long end = c.SendScintilla(ScintillaTextControl::SCI_GETLENGTH);
+    EXPECT_EQ(Styles(c, from, std::min(to, end)), Styles(whole, from, std::min(to, end))) << "after typing";
+}
+
+// Assistive technology reads the document in the control's own positions:
+// UTF-16 code units, CR LF counting two.
+TEST(ScintillaAccessibility, textAndCaret_inCodeUnits)
+{
+    ScintillaTextControl c;
+    c.show();
+    c.setText(U(u"a\u00e9\U0001F600b\r\ncd"));
+    c.setSelStart(7);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&c);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_EQ(text->characterCount(), 9);
+    EXPECT_EQ(text->cursorPosition(), 7);
+    EXPECT_EQ(text->text(2, 8), U(u"\U0001F600b\r\nc"));
+    text->setSelection(0, 1, 4);
+    EXPECT_EQ(c.selText(), U(u"\u00e9\U0001F600"));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 4));
+}
+
+// Input methods get the caret's line around the caret, the caret counted in
+// UTF-16 code units from the start of that text.
+TEST(ScintillaInputMethod, surroundingText_isTheCaretsLine)
+{
+    ScintillaTextControl c;
+    c.setText(U(u"first\r\n\u00e9\U0001F600ab\r\nlast"));
+    c.setSelStart(7 + 4); // after the a
+    EXPECT_EQ(c.inputMethodQuery(Qt::ImSurroundingText).toString(), U(u"\u00e9\U0001F600ab"));
+    EXPECT_EQ(c.inputMethodQuery(Qt::ImCursorPosition).toInt(), 4);
+    c.setSelLength(1);
+    EXPECT_EQ(c.inputMethodQuery(Qt::ImCurrentSelection).toString(), U(u"b"));
+    EXPECT_EQ(c.inputMethodQuery(Qt::ImAnchorPosition).toInt(), 4);
 }

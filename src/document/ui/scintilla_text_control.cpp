@@ -1,5 +1,8 @@
 #include "document/ui/scintilla_text_control.h"
 
+#include "document/ui/text_control_accessible.h"
+
+#include "text/html_style_start.h"
 #include "text/soft_rows.h"
 
 #include "app/command_table.h"
@@ -9,6 +12,7 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QColor>
 #include <QFont>
@@ -16,6 +20,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +106,27 @@ ScintillaTextControl::ScintillaTextControl(QWidget* parent) : QsciScintilla(pare
                   static_cast<unsigned long>(Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE));
 
     dropKeyBindings(MainWindowShortcuts());
+
+    // Scrolling far colours a little at once and the rest up to the view in
+    // idle time; paintEvent() then starts the colouring near the view.
+    SendScintilla(Sci::SCI_SETIDLESTYLING, static_cast<unsigned long>(Sci::SC_IDLESTYLING_TOVISIBLE));
+
+    // Assistive technology reads the document through an accessible that
+    // converts positions in a lookup (see text_control_accessible.h).
+    TextControlAccessible::install();
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &ScintillaTextControl::tellAccessibilityOfCaret);
+}
+
+void ScintillaTextControl::tellAccessibilityOfCaret()
+{
+    if (!QAccessible::isActive())
+        return;
+    const int caret = caretIndex();
+    if (caret == toldCaret_)
+        return;
+    toldCaret_ = caret;
+    QAccessibleTextCursorEvent event(this, caret);
+    QAccessible::updateAccessibility(&event);
 }
 
 // --- positions ---------------------------------------------------------------
@@ -293,6 +319,81 @@ void ScintillaTextControl::keyPressEvent(QKeyEvent* event)
     QsciScintilla::keyPressEvent(event);
 }
 
+void ScintillaTextControl::paintEvent(QPaintEvent* event)
+{
+    styleView();
+    QsciScintilla::paintEvent(event);
+}
+
+void ScintillaTextControl::styleView()
+{
+    const long styled = SendScintilla(Sci::SCI_GETENDSTYLED);
+    // An edit makes everything after it uncoloured again.
+    while (!uncoloured_.empty() && uncoloured_.back().start >= styled)
+        uncoloured_.pop_back();
+    if (!uncoloured_.empty())
+        uncoloured_.back().end = std::min(uncoloured_.back().end, styled);
+
+    const unsigned long top = SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE));
+    const long first = SendScintilla(Sci::SCI_POSITIONFROMLINE, top);
+    const unsigned long bottom = top + SendScintilla(Sci::SCI_LINESONSCREEN) + 1;
+    const long last = SendScintilla(Sci::SCI_GETLINEENDPOSITION, bottom);
+    auto startNear = [this](long pos, long notBefore) {
+        const long from = std::max(notBefore, pos - long(kStyleLookBackBytes));
+        QByteArray window(pos - from + 1, Qt::Uninitialized);
+        SendScintilla(Sci::SCI_GETTEXTRANGE, from, pos, window.data());
+        window.chop(1);
+        return from + long(HtmlStyleStart(window, window.size(), kStyleLookBackBytes));
+    };
+    if (first - styled > kStyleJumpBytes) {
+        const long skipped = SendScintilla(
+            Sci::SCI_POSITIONFROMLINE, SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(styled)));
+        const long start = startNear(first, styled);
+        if (start > skipped) {
+            uncoloured_.push_back({skipped, start});
+            colourFrom(start, start, true);
+        }
+        return;
+    }
+    // A skipped part in view: coloured from its own start when that is near,
+    // else from a line near the view.
+    std::vector<Range> left;
+    for (const Range& r : uncoloured_) {
+        if (r.end <= first || r.start > last) {
+            left.push_back(r);
+            continue;
+        }
+        const bool far = first - r.start > kStyleJumpBytes;
+        const long start = far ? startNear(first, r.start) : r.start;
+        const long end = std::min(r.end, SendScintilla(Sci::SCI_POSITIONFROMLINE, bottom + 1));
+        colourFrom(start, end, far);
+        if (start > r.start)
+            left.push_back({r.start, start});
+        if (end < r.end)
+            left.push_back({end, r.end});
+    }
+    uncoloured_ = std::move(left);
+}
+
+// Colours [start, end), from the plain page text state when `plain` (else
+// from the colours before `start`), keeping what is coloured beyond. With
+// end == start, only moves the coloured end there, so that the next paint
+// colours on from it.
+void ScintillaTextControl::colourFrom(long start, long end, bool plain)
+{
+    // The state the HTML lexer gives the line before a page's first:
+    // JavaScript as the script language of the page and of server pages,
+    // nothing open.
+    constexpr long kPlainLineState = (1 << 8) | (1 << 4);
+    const long line = SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+    if (plain && line > 0)
+        SendScintilla(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(line - 1), kPlainLineState);
+    const long styled = SendScintilla(Sci::SCI_GETENDSTYLED);
+    if (end > start)
+        SendScintilla(Sci::SCI_COLOURISE, static_cast<unsigned long>(start), end);
+    SendScintilla(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(std::max(end, styled)), 0L);
+}
+
 // Backspace at the start of a row and Delete at its end would take the soft
 // break, which is no character: they take the character beyond it.
 bool ScintillaTextControl::stepOverSoftBreak(QKeyEvent* event)
@@ -311,6 +412,41 @@ bool ScintillaTextControl::stepOverSoftBreak(QKeyEvent* event)
     SendScintilla(Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(backspace ? lf : lf + 1));
     QsciScintilla::keyPressEvent(event);
     return true;
+}
+
+QVariant ScintillaTextControl::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query != Qt::ImSurroundingText && query != Qt::ImCursorPosition && query != Qt::ImAnchorPosition
+        && query != Qt::ImCurrentSelection)
+        return QsciScintilla::inputMethodQuery(query);
+    const long caret = SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long anchor = SendScintilla(Sci::SCI_GETANCHOR);
+    // The start of the character that holds byte `pos` (or `pos` at the end).
+    auto characterStart = [this](long pos) {
+        return pos >= SendScintilla(Sci::SCI_GETLENGTH)
+                   ? pos
+                   : SendScintilla(Sci::SCI_POSITIONBEFORE, static_cast<unsigned long>(pos + 1));
+    };
+    auto bytesText = [this](long from, long to) {
+        const auto* data = reinterpret_cast<const char*>(
+            SendScintilla(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+        return QString::fromUtf8(data, to - from);
+    };
+    if (query == Qt::ImCurrentSelection) {
+        const long start = std::min(caret, anchor);
+        const long end = std::max(caret, anchor);
+        return bytesText(start, characterStart(std::min(end, start + kSurroundingBytes)));
+    }
+    const unsigned long line = SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long lineStart = SendScintilla(Sci::SCI_POSITIONFROMLINE, line);
+    const long lineEnd = SendScintilla(Sci::SCI_GETLINEENDPOSITION, line);
+    const long from = caret - lineStart > kSurroundingBytes ? characterStart(caret - kSurroundingBytes) : lineStart;
+    const long to = lineEnd - caret > kSurroundingBytes ? characterStart(caret + kSurroundingBytes) : lineEnd;
+    if (query == Qt::ImSurroundingText)
+        return bytesText(from, to);
+    // Offsets into the surrounding text, in UTF-16 units.
+    const long at = query == Qt::ImCursorPosition ? caret : std::clamp(anchor, from, to);
+    return int(SendScintilla(Sci::SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), at));
 }
 
 QMimeData* ScintillaTextControl::toMimeData(const QByteArray& text, bool rectangular) const
@@ -505,6 +641,25 @@ void ScintillaTextControl::endLoad()
 }
 
 // --- selection -------------------------------------------------------------------
+
+int ScintillaTextControl::caretIndex() const
+{
+    return toIndex(SendScintilla(Sci::SCI_GETCURRENTPOS));
+}
+
+QString ScintillaTextControl::textRange(int from, int to) const
+{
+    const long start = toPosition(std::max(0, from));
+    const long end = toPosition(to < 0 ? length() : to);
+    if (end <= start)
+        return QString();
+    const QByteArrayView bytes(reinterpret_cast<const char*>(SendScintilla(
+                                   Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start)),
+                               end - start);
+    if (softBreaks_)
+        return QString::fromUtf8(WithoutSoftBreaks(bytes, start > 0 && byteAt(start - 1) == '\r'));
+    return QString::fromUtf8(keepBreaks_ ? ToCrLfBytes(bytes) : bytes.toByteArray());
+}
 
 int ScintillaTextControl::selStart() const
 {

@@ -27,6 +27,15 @@
 // later (pasted, inserted from a file, assigned) with such a line goes in as
 // rows too.
 //
+// Colouring never holds the window up: Scintilla colours a page from its
+// start up to what is shown, so a jump far ahead (Ctrl+End, a search that
+// finds something near the end) would colour everything in between. Instead,
+// a view more than kStyleJumpBytes beyond the coloured part is coloured from
+// a line near it that lies in plain page text (HtmlStyleStart); the part
+// skipped is coloured when it comes into view. Colouring after an edit or a
+// short move goes on as Scintilla does it, and then in idle time only up to
+// the view.
+//
 // The menus' shortcuts win over Scintilla's own key bindings: every binding
 // equal to a main-menu shortcut is dropped, so the key reaches the window's
 // QAction instead.
@@ -40,6 +49,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
+
+#include <vector>
 
 class QMimeData;
 class QsciLexerHTML;
@@ -68,6 +79,14 @@ public:
     void undo() override;
     bool canRedo() const override;
     void redo() override;
+
+    // The caret's position (where a selection's moving end is), the text
+    // between two positions, and conversions between positions and the
+    // control's byte positions: each a lookup in the line index.
+    int caretIndex() const;
+    QString textRange(int from, int to) const;
+    long positionOfIndex(int index) const { return toPosition(index); }
+    int indexOfPosition(long position) const { return toIndex(position); }
 
     // The document's UTF-8 bytes as stored, without a copy (for a file of
     // mixed line breaks, with those breaks as read). Valid until the next edit.
@@ -131,8 +150,24 @@ public:
     static constexpr qsizetype kLongLineBytes = 32 * 1024;
     static constexpr qsizetype kRowBytes = 160;
 
+    // Colouring: how far beyond the coloured part a view may lie before the
+    // colouring starts again near it, and how far back from a view the start
+    // of colouring is judged.
+    static constexpr long kStyleJumpBytes = 256 * 1024;
+    static constexpr qsizetype kStyleLookBackBytes = 64 * 1024;
+
+    // Input methods ask for the text around the caret after every key and
+    // caret move. QScintilla answers with the caret's paragraph (up to the
+    // nearest blank lines), which in a page without blank lines is the whole
+    // document: copied and converted on each key. Here the surrounding text is
+    // the caret's line, at most kSurroundingBytes either side of the caret,
+    // and the current selection at most kSurroundingBytes.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    static constexpr long kSurroundingBytes = 1024;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
@@ -158,6 +193,9 @@ private:
     void syncBreaks() const;
     int loneBreaksBefore(unsigned long line) const;
     void setSelTextKeepingBreaks(const QString& text);
+    void tellAccessibilityOfCaret();
+    void styleView();
+    void colourFrom(long start, long end, bool plain);
 
     QsciLexerHTML* lexer_ = nullptr;
     bool loading_ = false; // between beginLoad() and endLoad()
@@ -185,6 +223,14 @@ private:
     mutable PendingEdit pending_;
     mutable QByteArray crlfCopy_;
     mutable bool crlfCopyValid_ = false;
+    int toldCaret_ = -1;
+    // Parts before the coloured end that were skipped and are not coloured
+    // yet: byte ranges, in order.
+    struct Range {
+        long start;
+        long end;
+    };
+    std::vector<Range> uncoloured_;
 };
 
 } // namespace corvel
