@@ -181,6 +181,17 @@ TEST_F(Recovery, CopyIsWrittenWithinTwoSecondsOfTheLastChange)
     EXPECT_LE(clock.elapsed(), RecoveryCommands::kMaxDelayMs + 300);
 }
 
+// Steady typing in pages of ordinary size is kept within two seconds; a very
+// large page is copied less often while typing goes on, but not much later.
+TEST(RecoveryWait, LongestWaitGrowsOnlyForVeryLargeDocuments)
+{
+    constexpr qint64 MiB = 1024 * 1024;
+    EXPECT_EQ(RecoveryCommands::longestWaitMs(0), RecoveryCommands::kMaxDelayMs);
+    EXPECT_EQ(RecoveryCommands::longestWaitMs(8 * MiB), RecoveryCommands::kMaxDelayMs);
+    EXPECT_GT(RecoveryCommands::longestWaitMs(100 * MiB), RecoveryCommands::longestWaitMs(50 * MiB));
+    EXPECT_LE(RecoveryCommands::longestWaitMs(100 * MiB), 15000);
+}
+
 // A large document's snapshot is taken in slices between other events; it
 // follows edits made meanwhile and is what saving would write (without the
 // rows of a very long line). A save while it runs leaves no copy.

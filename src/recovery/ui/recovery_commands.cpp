@@ -86,9 +86,16 @@ void RecoveryCommands::changed(int number)
         return;
     }
     // Restarted while that still ends within the longest wait.
-    const qint64 left = w.firstChangeMs + kMaxDelayMs - now;
+    const qint64 bytes = w.window->textbox()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const qint64 left = w.firstChangeMs + longestWaitMs(bytes) - now;
     if (left >= kIdleDelayMs)
         w.timer->start(kIdleDelayMs);
+}
+
+qint64 RecoveryCommands::longestWaitMs(qint64 documentBytes)
+{
+    const qint64 beyond = std::max<qint64>(0, documentBytes - kCheapCopyBytes);
+    return kMaxDelayMs + beyond * 1000 / kCheapCopyBytes;
 }
 
 void RecoveryCommands::flagSet(int number, bool)

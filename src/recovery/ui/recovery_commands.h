@@ -3,8 +3,8 @@
 // did not end normally left behind.
 //
 // A change to a document starts a short wait (kIdleDelayMs after the last
-// change, but no more than kMaxDelayMs after the first of a run of changes,
-// so steady typing is kept too); then a snapshot of its bytes is taken in
+// change, but no more than longestWaitMs() after the first of a run of
+// changes, so steady typing is kept too); then a snapshot of its bytes is taken in
 // slices, one per turn of the event loop (snapshot_copy.h), and goes to the
 // writing thread. A snapshot that keeps being set back by edits, or takes
 // longer than kMaxSliceTimeMs, is finished at once, so a copy is never more
@@ -36,6 +36,13 @@ class RecoveryCommands : public QObject {
 public:
     static constexpr int kIdleDelayMs = 1000;
     static constexpr int kMaxDelayMs = 2000;
+    // A copy costs about its size (taking it, writing it): during steady
+    // typing a document larger than kCheapCopyBytes is copied less often, one
+    // more second of wait per kCheapCopyBytes, so keeping it never takes a
+    // noticeable share of the machine. A pause in typing still gets its copy
+    // kIdleDelayMs later, whatever the size.
+    static constexpr qint64 kCheapCopyBytes = 8 * 1024 * 1024;
+    static qint64 longestWaitMs(qint64 documentBytes);
     static constexpr int kMaxSliceTimeMs = 500;
     static constexpr int kMaxSetBacks = 8;
 
