@@ -5,6 +5,7 @@
 #include "text/line_breaks.h"
 
 #include <Qsci/qscilexer.h>
+#include <Qsci/qscilexerhtml.h>
 
 #include <QAccessible>
 #include <QAction>
@@ -687,6 +688,33 @@ TEST(ScintillaColouring, farJump_viewColouredAsFromTheStart_skippedPartWhenShown
     std::tie(from, to) = ShownRange(c);
     const long end = c.SendScintilla(ScintillaTextControl::SCI_GETLENGTH);
     EXPECT_EQ(Styles(c, from, std::min(to, end)), Styles(whole, from, std::min(to, end))) << "after typing";
+}
+
+// Elements and attributes of today's HTML are coloured as known ones, in
+// lower case as in upper; a made-up name stays unknown.
+TEST(ScintillaColouring, newerElementsAndAttributes_areKnown)
+{
+    const struct {
+        QByteArray page;
+        int at;
+        int style;
+    } cases[] = {
+        {"<main>x</main>", 1, QsciLexerHTML::Tag},
+        {"<SECTION>x</SECTION>", 1, QsciLexerHTML::Tag},
+        {"<img loading=\"lazy\">", 6, QsciLexerHTML::Attribute},
+        {"<p aria-label=\"x\">", 4, QsciLexerHTML::Attribute},
+        {"<p>x</p>", 1, QsciLexerHTML::Tag},
+        {"<blink2>x</blink2>", 1, QsciLexerHTML::UnknownTag},
+        {"<p madeup=\"x\">", 4, QsciLexerHTML::UnknownAttribute},
+    };
+    for (const auto& c : cases) {
+        ScintillaTextControl control;
+        control.loadUtf8(c.page);
+        control.SendScintilla(ScintillaTextControl::SCI_COLOURISE, 0UL, -1L);
+        EXPECT_EQ(control.SendScintilla(ScintillaTextControl::SCI_GETSTYLEAT, static_cast<unsigned long>(c.at)),
+                  c.style)
+            << c.page.constData();
+    }
 }
 
 // Assistive technology reads the document in the control's own positions:

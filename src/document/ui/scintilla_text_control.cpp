@@ -46,6 +46,37 @@ QsciScintilla::EolMode EolModeFor(LineBreakStyle style)
     return QsciScintilla::EolWindows;
 }
 
+// The HTML lexer knows the elements and attributes of HTML 4 and paints any
+// other as unknown (red): a page written to today's HTML would be red with
+// <main>, <section> and loading="lazy". These are added to its list.
+constexpr char kNewerHtmlWords[] =
+    " article aside audio bdi canvas data datalist details dialog figcaption figure footer header hgroup"
+    " main mark menu meter nav output picture progress rp rt ruby search section slot source summary"
+    " template time track video wbr svg math"
+    " allow allowfullscreen as async autocapitalize autocomplete autofocus autoplay blocking contenteditable"
+    " controls crossorigin decoding defer dirname download draggable enterkeyhint fetchpriority form"
+    " formaction formenctype formmethod formnovalidate formtarget hidden high imagesizes imagesrcset inert"
+    " inputmode integrity is itemid itemprop itemref itemscope itemtype kind list loading loop low max"
+    " min minlength muted nonce novalidate open optimum pattern ping placeholder playsinline popover"
+    " popovertarget popovertargetaction poster preload referrerpolicy required reversed role sandbox"
+    " sizes slot spellcheck srcdoc srclang srcset step translate wrap"
+    " aria-atomic aria-busy aria-checked aria-controls aria-current aria-describedby aria-disabled"
+    " aria-expanded aria-haspopup aria-hidden aria-label aria-labelledby aria-live aria-modal"
+    " aria-pressed aria-selected";
+
+class HtmlLexer : public QsciLexerHTML {
+public:
+    using QsciLexerHTML::QsciLexerHTML;
+
+    const char* keywords(int set) const override
+    {
+        if (set != 1)
+            return QsciLexerHTML::keywords(set);
+        static const QByteArray words = QByteArray(QsciLexerHTML::keywords(1)) + kNewerHtmlWords;
+        return words.constData();
+    }
+};
+
 // Contrast of a colour against white, 1 (none) to 21 (black), as the web
 // accessibility guidelines define it.
 double ContrastOnWhite(const QColor& c)
@@ -80,7 +111,7 @@ ScintillaTextControl::ScintillaTextControl(QWidget* parent) : QsciScintilla(pare
     // Pasted text takes the document's line breaks (CR LF).
     SendScintilla(Sci::SCI_SETPASTECONVERTENDINGS, 1UL);
 
-    lexer_ = new QsciLexerHTML(this);
+    lexer_ = new HtmlLexer(this);
     DarkenPaleColours(*lexer_);
     setLexer(lexer_);
     // The control's font until the editor font is applied.
