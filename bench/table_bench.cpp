@@ -58,6 +58,7 @@ public:
     void clearClipboard() override { clipboard.clear(); }
     void setClipboardText(const QString& text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
+    bool clipboardHasText() override { return !clipboard.isEmpty(); }
     void beep() override {}
     void setBusy(bool) override {}
 

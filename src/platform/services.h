@@ -120,6 +120,9 @@ public:
     virtual void clearClipboard() = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
+    // Whether the clipboard holds text, without fetching it (another
+    // program's clipboard can hold many megabytes).
+    virtual bool clipboardHasText() = 0;
 
     virtual void beep() = 0;
     // Busy pointer on or off; calls nest. Use BusyPointer rather than calling

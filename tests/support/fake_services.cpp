@@ -397,6 +397,12 @@ QString FakeServices::clipboardText()
     return clipboard_;
 }
 
+bool FakeServices::clipboardHasText()
+{
+    callLog_ << QStringLiteral("clipboardHasText");
+    return !clipboard_.isEmpty();
+}
+
 void FakeServices::beep()
 {
     callLog_ << QStringLiteral("beep");

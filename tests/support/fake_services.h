@@ -170,6 +170,7 @@ public:
     void clearClipboard() override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
+    bool clipboardHasText() override;
     void beep() override;
     // setBusy(false) with nothing to balance fails the test.
     void setBusy(bool busy) override;

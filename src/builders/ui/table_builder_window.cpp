@@ -505,7 +505,7 @@ void TableBuilderWindow::updateEditMenu()
         menu.setEnabled(Cmd::TableCut, text->selLength() > 0);
         menu.setEnabled(Cmd::TableCopy, text->selLength() > 0);
     }
-    menu.setEnabled(Cmd::TablePaste, !host().services().clipboardText().isEmpty());
+    menu.setEnabled(Cmd::TablePaste, host().services().clipboardHasText());
 }
 
 bool TableBuilderWindow::eventFilter(QObject* watched, QEvent* event)

@@ -218,7 +218,7 @@ void MarkupCommands::updateEditMenu()
     const bool selection = text && text->selLength() > 0;
     commands.setEnabled(Cmd::Cut, selection);
     commands.setEnabled(Cmd::Copy, selection);
-    commands.setEnabled(Cmd::Paste, !host_.services().clipboardText().isEmpty());
+    commands.setEnabled(Cmd::Paste, host_.services().clipboardHasText());
 }
 
 // The states above describe the moment the menu opens. Their shortcuts must

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -552,6 +553,17 @@ void QtServices::setClipboardText(const QString& text)
 QString QtServices::clipboardText()
 {
     return ToCrLf(QGuiApplication::clipboard()->text());
+}
+
+// Our own clipboard is at hand; another program's is asked only which
+// formats it offers.
+bool QtServices::clipboardHasText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData();
+    if (!data)
+        return false;
+    return clipboard->ownsClipboard() ? !data->text().isEmpty() : data->hasText();
 }
 
 void QtServices::beep()

@@ -50,6 +50,7 @@ public:
     void clearClipboard() override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
+    bool clipboardHasText() override;
 
     void beep() override;
     void setBusy(bool busy) override;

@@ -190,8 +190,10 @@ void PreviewCommands::startEngine()
     view_->onFailed = [this](const QString& why) { showMessage(why); };
     // The engine draws with OpenGL: its view makes the toolkit remake the
     // program's window, which comes back unmaximized; its state is put back
-    // once the new window exists.
+    // once the new window exists, and so is the keyboard focus (the remade
+    // window starts without one, and keys would reach no document).
     windowState_ = host_.window().windowState();
+    focusBefore_ = host_.window().focusWidget();
     host_.window().installEventFilter(this);
     static_cast<QVBoxLayout*>(pane_->layout())->addWidget(view_->widget(), 1);
 }
@@ -239,6 +241,8 @@ void PreviewCommands::restoreWindowState()
     QWidget& window = host_.window();
     window.setWindowState(Qt::WindowNoState);
     window.setWindowState(windowState_);
+    if (focusBefore_ && focusBefore_->isVisible())
+        focusBefore_->setFocus(Qt::OtherFocusReason);
 }
 
 QString PreviewCommands::message() const

@@ -80,7 +80,8 @@ private:
     bool changedMeanwhile_ = false;
     qint64 lastUpdateMs_ = 0;
     Qt::WindowStates windowState_;
-    bool openAtStart_ = false; // on in the settings: the pane opens once the window is on screen
+    QPointer<QWidget> focusBefore_; // the keyboard focus before the window was remade
+    bool openAtStart_ = false;      // on in the settings: the pane opens once the window is on screen
 };
 
 } // namespace corvel
