@@ -546,7 +546,10 @@ void ScintillaTextControl::loadBytes(const char* data, qsizetype size)
 }
 
 // The code-unit index is built once after the load: keeping it up to date
-// piece by piece costs more than counting the whole document once.
+// piece by piece costs more than counting the whole document once. Above
+// kIndexAlongBytes it is kept up to date along the load all the same (about a
+// tenth more time): counting at the end would hold the window for seconds
+// after the last progress report.
 void ScintillaTextControl::beginLoad()
 {
     stopKeepingBreaks();
@@ -568,6 +571,10 @@ void ScintillaTextControl::reserveLoad(qint64 bytes)
 {
     if (bytes > 0)
         SendScintilla(Sci::SCI_ALLOCATE, static_cast<unsigned long>(bytes + bytes / (kRowBytes / 2) + 4096));
+    if (bytes > kIndexAlongBytes && loading_) {
+        SendScintilla(Sci::SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
+        loading_ = false;
+    }
 }
 
 void ScintillaTextControl::appendRaw(QByteArrayView bytes)

@@ -149,6 +149,8 @@ public:
     // or inserted.
     static constexpr qsizetype kLongLineBytes = 32 * 1024;
     static constexpr qsizetype kRowBytes = 160;
+    // Loads larger than this keep the code-unit index up to date as they go.
+    static constexpr qint64 kIndexAlongBytes = 256LL * 1024 * 1024;
 
     // Colouring: how far beyond the coloured part a view may lie before the
     // colouring starts again near it, and how far back from a view the start
