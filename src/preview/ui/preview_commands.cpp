@@ -1,5 +1,6 @@
 #include "preview/ui/preview_commands.h"
 
+#include "app/command_table.h"
 #include "app/remembered_folders.h"
 #include "app/settings.h"
 #include "app/ui/command_set.h"
@@ -122,7 +123,8 @@ void PreviewCommands::buildPane()
     toolbar_ = new QToolBar(pane_);
     toolbar_->setObjectName(QStringLiteral("previewToolbar"));
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* title = new QLabel(QStringLiteral(" Live Preview "), toolbar_);
+    // The pane is named after the command that shows it.
+    auto* title = new QLabel(u' ' + Command(Cmd::LivePreview).captionText().remove(u'&') + u' ', toolbar_);
     toolbar_->addWidget(title);
     toolbar_->addSeparator();
     javaScript_ = toolbar_->addAction(QStringLiteral("JavaScript"));
