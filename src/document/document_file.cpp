@@ -40,7 +40,7 @@ bool ForEachChunk(QFile& file, const std::function<bool(QByteArrayView)>& each, 
 } // namespace
 
 ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteArrayView)>& sink,
-                            const std::function<void(qint64, const FileFormat&)>& reserve, const ReadProgress& progress)
+                            const std::function<bool(qint64, const FileFormat&)>& reserve, const ReadProgress& progress)
 {
     ReadResult result;
     struct stat st;
@@ -81,8 +81,10 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
             result.error))
         return result;
     result.format = detector.result();
-    if (reserve)
-        reserve(detector.documentSize(qint64(st.st_size)), result.format);
+    if (reserve && !reserve(detector.documentSize(qint64(st.st_size)), result.format)) {
+        result.stopped = true;
+        return result;
+    }
 
     // Second pass: hand over the document bytes in pieces ending at a line
     // break, so no piece splits a character or a CR LF pair.

@@ -31,12 +31,12 @@ struct ReadResult {
 
 // Reads `path` and feeds its document bytes to `sink`. `reserve`, when given,
 // is told once, before the first piece, how many bytes to expect and the
-// file's format. `progress`, when given, is told after each piece how many
-// of how many units are done (the file is read twice: twice its size); when
-// it answers false the reading stops and the result is `stopped`.
+// file's format; when it answers false the reading stops there (`stopped`). `progress`, when given, is told after each
+// piece how many of how many units are done (the file is read twice: twice its size); when it answers false the reading
+// stops and the result is `stopped`.
 using ReadProgress = std::function<bool(qint64 done, qint64 total)>;
 ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteArrayView)>& sink,
-                            const std::function<void(qint64, const FileFormat&)>& reserve = {},
+                            const std::function<bool(qint64, const FileFormat&)>& reserve = {},
                             const ReadProgress& progress = {});
 
 // Writes `documentBytes` (UTF-8, CR LF) followed by one line break to `path`

@@ -140,6 +140,15 @@ TEST(DocumentFile, ProgressFollowsTheReadingAndCanStopIt)
         EXPECT_EQ(calls, stopAfter);
         EXPECT_LT(received, original.size());
     }
+
+    // Stopped while room is made for the text: no piece is handed over.
+    qint64 received = 0;
+    const ReadResult r = ReadDocumentFile(
+        path, [&](QByteArrayView piece) { received += piece.size(); }, [](qint64, const FileFormat&) { return false; },
+        record);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(received, 0);
 }
 
 TEST(DocumentFile, OnlyRegularFilesAreRead)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <Qsci/qscilexer.h>
+#include <Qsci/qscilexerhtml.h>
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -210,6 +211,46 @@ TEST_F(Documents, CancelledLoad_leavesNoDocument_nextOpenWorks)
     EXPECT_FALSE(fake.progresses().last().cancelled);
     EXPECT_EQ(active().textbox()->savedUtf8View(), QByteArrayView(page));
     EXPECT_EQ(active().fileName, path("big.htm"));
+}
+
+// A load large enough to make its room off the window's thread puts a new
+// document in the control: it must behave as any other (colouring, line
+// breaks typed, undo, positions in code units, the bytes saved). Cancel
+// while the room is made leaves nothing behind.
+TEST_F(Documents, LoadMakingRoomAside_documentWorksAsAnyOther)
+{
+    QByteArray page = "<p>caf\xC3\xA9</p>\r\n";
+    const QByteArray line = "<p>line</p>\r\n";
+    page += line.repeated(int(ScintillaTextControl::kReserveAsideBytes / line.size()) + 1);
+    WriteFile("big.htm", page);
+    const int firstPassReports = int((page.size() + (1 << 20) - 1) >> 20);
+
+    fake.answerOpenFile(path("big.htm"));
+    fake.cancelProgressAt(firstPassReports + 1);
+    Trigger(Cmd::Open);
+    EXPECT_TRUE(registry().openWindows().isEmpty());
+    EXPECT_TRUE(fake.progresses().last().cancelled);
+
+    fake.answerOpenFile(path("big.htm"));
+    Trigger(Cmd::Open);
+    ASSERT_EQ(registry().openWindows().size(), 1);
+    ScintillaTextControl* text = active().textbox();
+    EXPECT_EQ(text->savedUtf8View(), QByteArrayView(page));
+    EXPECT_FALSE(text->isModified());
+    EXPECT_EQ(text->length(), page.size() - 1); // é is one code unit
+    text->setSelStart(text->length() - 2);
+    EXPECT_EQ(text->textRange(text->selStart(), -1), "\r\n");
+
+    text->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, 40L);
+    EXPECT_EQ(text->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1UL), QsciLexerHTML::Tag);
+
+    text->setSelStart(0);
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(text->textRange(0, 4), "\r\n<p");
+    EXPECT_TRUE(registry().changed(active().number()));
+    text->undo();
+    EXPECT_EQ(text->textRange(0, 4), "<p>c");
+    EXPECT_FALSE(text->isModified());
 }
 
 // A file larger than the limit is read only after the user says Yes; No

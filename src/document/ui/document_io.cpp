@@ -47,7 +47,7 @@ QString DescriptorPath(int fd)
 }
 
 using Sink = std::function<void(QByteArrayView)>;
-using Reserve = std::function<void(qint64, const FileFormat&)>;
+using Reserve = std::function<bool(qint64, const FileFormat&)>;
 
 ReadResult ReadInto(const QString& path, const Sink& sink, const Reserve& reserve, const ReadProgress& progress)
 {
@@ -66,25 +66,35 @@ ReadResult ReadInto(const QString& path, const Sink& sink, const Reserve& reserv
 
 // A file of mixed line breaks keeps its lone LFs, so its long lines cannot
 // be cut into rows ending in one.
-void Prepare(ScintillaTextControl& text, qint64 bytes, const FileFormat& format)
+bool Prepare(ScintillaTextControl& text, qint64 bytes, const FileFormat& format,
+             const std::function<bool()>& whileWaiting = {})
 {
     text.allowSoftBreaks(!format.mixedLineBreaks);
-    text.reserveLoad(bytes);
-}
-
-ReadResult ReadInto(const QString& path, ScintillaTextControl& text, const ReadProgress& progress)
-{
-    return ReadInto(
-        path, [&text](QByteArrayView piece) { text.appendLoad(piece); },
-        [&text](qint64 bytes, const FileFormat& format) { Prepare(text, bytes, format); }, progress);
+    return text.reserveLoad(bytes, whileWaiting);
 }
 
 } // namespace
 
 ReadResult LoadDocument(const QString& path, ScintillaTextControl& text, const ReadProgress& progress)
 {
+    // While room is made for the text the progress stays where the first
+    // reading left it, and goes on being reported (and Cancel looked at).
+    qint64 lastDone = 0;
+    qint64 lastTotal = 0;
+    ReadProgress noted;
+    std::function<bool()> whileWaiting;
+    if (progress) {
+        noted = [&](qint64 done, qint64 total) {
+            lastDone = done;
+            lastTotal = total;
+            return progress(done, total);
+        };
+        whileWaiting = [&] { return progress(lastDone, lastTotal); };
+    }
     text.beginLoad();
-    const ReadResult r = ReadInto(path, text, progress);
+    const ReadResult r = ReadInto(
+        path, [&text](QByteArrayView piece) { text.appendLoad(piece); },
+        [&](qint64 bytes, const FileFormat& format) { return Prepare(text, bytes, format, whileWaiting); }, noted);
     if (!r.ok)
         text.beginLoad(); // a read that failed part way leaves nothing behind
     text.endLoad();
@@ -98,7 +108,11 @@ ReadResult ReloadDocument(const QString& path, ScintillaTextControl& text)
     QByteArray bytes;
     const ReadResult r = ReadInto(
         path, [&bytes](QByteArrayView piece) { bytes.append(piece); },
-        [&bytes](qint64 size, const FileFormat&) { bytes.reserve(qsizetype(size)); }, {});
+        [&bytes](qint64 size, const FileFormat&) {
+            bytes.reserve(qsizetype(size));
+            return true;
+        },
+        {});
     if (!r.ok)
         return r;
     text.beginLoad();

@@ -23,7 +23,10 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <new>
 
 namespace corvel {
 
@@ -567,14 +570,70 @@ void ScintillaTextControl::beginLoad()
 // A little more than asked (soft breaks included): room for exactly the
 // size would make the last piece grow the buffer once more, and the document
 // then costs twice the memory.
-void ScintillaTextControl::reserveLoad(qint64 bytes)
+bool ScintillaTextControl::reserveLoad(qint64 bytes, const std::function<bool()>& whileWaiting)
 {
-    if (bytes > 0)
-        SendScintilla(Sci::SCI_ALLOCATE, static_cast<unsigned long>(bytes + bytes / (kRowBytes / 2) + 4096));
+    if (bytes > 0) {
+        const auto room = static_cast<unsigned long>(bytes + bytes / (kRowBytes / 2) + 4096);
+        if (bytes <= kReserveAsideBytes || !whileWaiting)
+            SendScintilla(Sci::SCI_ALLOCATE, room);
+        else if (!reserveAside(room, whileWaiting))
+            return false;
+    }
     if (bytes > kIndexAlongBytes && loading_) {
         SendScintilla(Sci::SCI_ALLOCATELINECHARACTERINDEX, kUtf16);
         loading_ = false;
     }
+    return true;
+}
+
+// Making room zero-fills the text and its colouring bytes: seconds for a
+// gigabyte, during which the window would not paint nor take a Cancel. So the
+// room is made in a new, empty document on a worker thread, while
+// `whileWaiting` keeps the window alive; the new document then takes the
+// place of this one, which is empty at this point of a load.
+//
+// Scintilla makes a document through an editor, and that call also resets
+// the editor's own record of hidden lines: a hidden editor of its own is
+// used, which nothing else touches while the worker runs.
+//
+// QScintilla's document handle (document()) is not told of the exchange and
+// must not be used with this control.
+bool ScintillaTextControl::reserveAside(unsigned long room, const std::function<bool()>& whileWaiting)
+{
+    QsciScintillaBase maker;
+    auto made = std::async(std::launch::async, [&maker, room]() -> long {
+        try {
+            return maker.SendScintilla(Sci::SCI_CREATEDOCUMENT, room, long(Sci::SC_DOCUMENTOPTION_DEFAULT));
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+    });
+    bool wanted = true;
+    while (made.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        if (wanted)
+            wanted = whileWaiting();
+    }
+    void* doc = reinterpret_cast<void*>(made.get());
+    if (!wanted) {
+        if (doc)
+            SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, doc);
+        return false;
+    }
+    if (!doc)
+        return true; // no room at once: the pieces make the document grow
+    // The new document has Scintilla's defaults: what this control sets on a
+    // document (rather than on the view) is set again.
+    const long eolMode = SendScintilla(Sci::SCI_GETEOLMODE);
+    SendScintilla(Sci::SCI_SETDOCPOINTER, 0UL, doc);
+    SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, doc);
+    SendScintilla(Sci::SCI_SETEOLMODE, static_cast<unsigned long>(eolMode));
+    QsciScintilla::setUtf8(true);
+    SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0UL);
+    setLexer(lexer_);
+    // A new document has no code-unit index: as after beginLoad(), it is made
+    // at endLoad() (or at once, below, for a load that keeps it along).
+    loading_ = true;
+    return true;
 }
 
 void ScintillaTextControl::appendRaw(QByteArrayView bytes)

@@ -50,6 +50,7 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QMimeData;
@@ -127,8 +128,12 @@ public:
     // A file of mixed line breaks may not: its lone LFs are its own.
     void allowSoftBreaks(bool allowed) { softAllowed_ = allowed; }
     // Makes room for `bytes` more bytes at once, so pieces that follow do not
-    // make the document grow (and copy itself) again and again.
-    void reserveLoad(qint64 bytes);
+    // make the document grow (and copy itself) again and again. Above
+    // kReserveAsideBytes, given `whileWaiting`, the room is made off the
+    // window's thread and `whileWaiting` is called every few milliseconds
+    // meanwhile; once it answers false (the load is to stop) the room is not
+    // kept and reserveLoad() answers false.
+    bool reserveLoad(qint64 bytes, const std::function<bool()>& whileWaiting = {});
     void appendLoad(QByteArrayView bytes);
     void endLoad();
 
@@ -151,6 +156,9 @@ public:
     static constexpr qsizetype kRowBytes = 160;
     // Loads larger than this keep the code-unit index up to date as they go.
     static constexpr qint64 kIndexAlongBytes = 256LL * 1024 * 1024;
+    // Loads larger than this make their room on a worker thread (about an
+    // eighth of a second's work on the window's thread at this size).
+    static constexpr qint64 kReserveAsideBytes = 32LL * 1024 * 1024;
 
     // Colouring: how far beyond the coloured part a view may lie before the
     // colouring starts again near it, and how far back from a view the start
@@ -189,6 +197,7 @@ private:
     // stands for CR LF) or minus one (a soft break, which stands for nothing).
     int loneBreakUnits() const { return keepBreaks_ ? 1 : -1; }
     void appendRaw(QByteArrayView bytes);
+    bool reserveAside(unsigned long room, const std::function<bool()>& whileWaiting);
     void appendRows(QByteArrayView lineBytes, bool lineEnds);
     bool stepOverSoftBreak(QKeyEvent* event);
     void noteEdit(int position, int modificationType, int length);
