@@ -25,8 +25,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <future>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
 
 namespace corvel {
 
@@ -103,6 +106,58 @@ void DarkenPaleColours(QsciLexer& lexer)
             colour = colour.darker(120);
         lexer.setColor(colour, style);
     }
+}
+
+// Documents for large loads are made on a worker thread, through a hidden
+// editor: Scintilla makes a document through an editor, and that call also
+// resets the editor's own record of hidden lines, so it must not be one in
+// use on the window's thread. One editor serves the whole program, one
+// document at a time; it is made on the window's thread and kept to the end.
+QsciScintillaBase& DocumentMaker()
+{
+    static QsciScintillaBase* const maker = new QsciScintillaBase;
+    return *maker;
+}
+
+std::mutex& DocumentMakerInUse()
+{
+    static std::mutex inUse;
+    return inUse;
+}
+
+// What the worker and the window share of one document being made. A load
+// stopped meanwhile does not wait for the worker: it marks the making
+// abandoned, and the worker lets go of what it made.
+struct DocumentMaking {
+    std::mutex lock;
+    std::condition_variable madeSignal;
+    bool made = false;
+    bool abandoned = false;
+    void* doc = nullptr;
+};
+
+void MakeDocument(const std::shared_ptr<DocumentMaking>& making, unsigned long room)
+{
+    QsciScintillaBase& maker = DocumentMaker();
+    void* doc = nullptr;
+    {
+        const std::lock_guard<std::mutex> oneAtATime(DocumentMakerInUse());
+        try {
+            doc = reinterpret_cast<void*>(
+                maker.SendScintilla(Sci::SCI_CREATEDOCUMENT, room, long(Sci::SC_DOCUMENTOPTION_DEFAULT)));
+        } catch (const std::bad_alloc&) {
+            doc = nullptr;
+        }
+    }
+    const std::lock_guard<std::mutex> hold(making->lock);
+    if (making->abandoned) {
+        if (doc)
+            maker.SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, doc);
+        return;
+    }
+    making->doc = doc;
+    making->made = true;
+    making->madeSignal.notify_one();
 }
 
 } // namespace
@@ -588,37 +643,32 @@ bool ScintillaTextControl::reserveLoad(qint64 bytes, const std::function<bool()>
 
 // Making room zero-fills the text and its colouring bytes: seconds for a
 // gigabyte, during which the window would not paint nor take a Cancel. So the
-// room is made in a new, empty document on a worker thread, while
-// `whileWaiting` keeps the window alive; the new document then takes the
-// place of this one, which is empty at this point of a load.
-//
-// Scintilla makes a document through an editor, and that call also resets
-// the editor's own record of hidden lines: a hidden editor of its own is
-// used, which nothing else touches while the worker runs.
+// room is made in a new, empty document on a worker thread (see
+// MakeDocument()), while `whileWaiting` keeps the window alive; the new
+// document then takes the place of this one, which is empty at this point of
+// a load.
 //
 // QScintilla's document handle (document()) is not told of the exchange and
 // must not be used with this control.
 bool ScintillaTextControl::reserveAside(unsigned long room, const std::function<bool()>& whileWaiting)
 {
-    QsciScintillaBase maker;
-    auto made = std::async(std::launch::async, [&maker, room]() -> long {
-        try {
-            return maker.SendScintilla(Sci::SCI_CREATEDOCUMENT, room, long(Sci::SC_DOCUMENTOPTION_DEFAULT));
-        } catch (const std::bad_alloc&) {
-            return 0;
+    DocumentMaker(); // made here, on the window's thread
+    auto making = std::make_shared<DocumentMaking>();
+    std::thread([making, room] { MakeDocument(making, room); }).detach();
+    std::unique_lock<std::mutex> hold(making->lock);
+    while (!making->madeSignal.wait_for(hold, std::chrono::milliseconds(20), [&] { return making->made; })) {
+        hold.unlock();
+        const bool goOn = whileWaiting();
+        hold.lock();
+        if (!goOn) {
+            if (making->made && making->doc)
+                SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, making->doc);
+            making->abandoned = true;
+            return false;
         }
-    });
-    bool wanted = true;
-    while (made.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-        if (wanted)
-            wanted = whileWaiting();
     }
-    void* doc = reinterpret_cast<void*>(made.get());
-    if (!wanted) {
-        if (doc)
-            SendScintilla(Sci::SCI_RELEASEDOCUMENT, 0UL, doc);
-        return false;
-    }
+    void* doc = making->doc;
+    hold.unlock();
     if (!doc)
         return true; // no room at once: the pieces make the document grow
     // The new document has Scintilla's defaults: what this control sets on a
