@@ -124,6 +124,8 @@ std::vector<CommandRow> BuildTable()
         {Cmd::Fonts, "mnuFonts", "&Fonts"},
 
         {Cmd::LivePreview, "mnuLivePreview", "&Live Preview", "", "", "", kEnabledAtStart, kCheckable},
+        {Cmd::PreviewJavaScript, "mnuPreviewJavaScript", "Preview &JavaScript", "", "", "Run the page's scripts in the preview", kEnabledAtStart, kCheckable},
+        {Cmd::PreviewRemoteContent, "mnuPreviewRemote", "Preview &Remote Content", "", "", "Load images, stylesheets and scripts from the network", kEnabledAtStart, kCheckable},
         {Cmd::CheckPage, "mnuCheckPage", "&Check Page", "Shift+F6"},
 
         {Cmd::OnlineHelp, "mnuOnlineHelp", "Online &Help"},
@@ -245,7 +247,9 @@ std::vector<LayoutRow> BuildMainMenu()
             {K::WindowList},
         End(),
         Menu(Cmd::ViewMenu),
-            Item(Cmd::LivePreview), Item(Cmd::CheckPage),
+            Item(Cmd::LivePreview), Item(Cmd::PreviewJavaScript), Item(Cmd::PreviewRemoteContent),
+            Sep(),
+            Item(Cmd::CheckPage),
         End(),
         Menu(Cmd::HelpMenu),
             Item(Cmd::OnlineHelp), Item(Cmd::TechInfo),

@@ -116,6 +116,8 @@ enum class Cmd {
     Fonts,
     // View
     LivePreview,
+    PreviewJavaScript,
+    PreviewRemoteContent,
     CheckPage,
     // Help; F1 opens the help from every window.
     OnlineHelp,

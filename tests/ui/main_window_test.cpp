@@ -29,11 +29,28 @@ namespace {
 // The items of the File, Tools, Windows and Help menus enabled at start (the
 // Edit, Insert and Format menus are disabled as a whole until a document
 // exists; the recent-file items are hidden, and so disabled, while empty).
-const std::vector<Cmd> kEnabledAtStart = {
-    Cmd::New,           Cmd::Open,          Cmd::InsertFile,   Cmd::NewTemplate, Cmd::Close,
-    Cmd::Exit,          Cmd::WordSpeller,   Cmd::OtherSpeller, Cmd::OpenBrowser, Cmd::PreviewInDefaultBrowser,
-    Cmd::SelectSpeller, Cmd::SelectBrowser, Cmd::Cascade,      Cmd::Tile,        Cmd::ArrangeIcons,
-    Cmd::Fonts,         Cmd::LivePreview,   Cmd::CheckPage,    Cmd::OnlineHelp,  Cmd::TechInfo};
+const std::vector<Cmd> kEnabledAtStart = {Cmd::New,
+                                          Cmd::Open,
+                                          Cmd::InsertFile,
+                                          Cmd::NewTemplate,
+                                          Cmd::Close,
+                                          Cmd::Exit,
+                                          Cmd::WordSpeller,
+                                          Cmd::OtherSpeller,
+                                          Cmd::OpenBrowser,
+                                          Cmd::PreviewInDefaultBrowser,
+                                          Cmd::SelectSpeller,
+                                          Cmd::SelectBrowser,
+                                          Cmd::Cascade,
+                                          Cmd::Tile,
+                                          Cmd::ArrangeIcons,
+                                          Cmd::Fonts,
+                                          Cmd::LivePreview,
+                                          Cmd::PreviewJavaScript,
+                                          Cmd::PreviewRemoteContent,
+                                          Cmd::CheckPage,
+                                          Cmd::OnlineHelp,
+                                          Cmd::TechInfo};
 
 TEST(MainWindow, StartUpState)
 {

@@ -15,6 +15,8 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -53,8 +55,9 @@ protected:
     PreviewCommands* preview = nullptr;
 };
 
-// View > Live Preview: a check item before Check Page, off at first, whose
-// access key and the View menu's collide with no other in their menu bar and menu.
+// View > Live Preview and its two switches: check items before Check Page,
+// off at first, whose access keys and the View menu's collide with no other
+// in their menu bar and menu.
 TEST_F(LivePreview, TheViewMenuHoldsACheckItem)
 {
     QAction* item = form->action(Cmd::LivePreview);
@@ -63,10 +66,15 @@ TEST_F(LivePreview, TheViewMenuHoldsACheckItem)
     EXPECT_TRUE(item->isCheckable());
     EXPECT_FALSE(item->isChecked());
     EXPECT_TRUE(item->isEnabled());
-    const QList<QAction*> items = form->menu(Cmd::ViewMenu)->actions();
-    ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0], item);
-    EXPECT_EQ(items[1], form->action(Cmd::CheckPage));
+    QList<QAction*> items = form->menu(Cmd::ViewMenu)->actions();
+    items.removeIf([](QAction* a) { return a->isSeparator(); });
+    EXPECT_EQ(items, QList<QAction*>({item, form->action(Cmd::PreviewJavaScript),
+                                      form->action(Cmd::PreviewRemoteContent), form->action(Cmd::CheckPage)}));
+    for (Cmd id : {Cmd::PreviewJavaScript, Cmd::PreviewRemoteContent}) {
+        EXPECT_TRUE(form->action(id)->isCheckable());
+        EXPECT_FALSE(form->action(id)->isChecked());
+        EXPECT_TRUE(form->action(id)->isEnabled());
+    }
 
     QSet<QChar> keys;
     for (QAction* a : form->menuBar()->actions()) {
@@ -128,22 +136,28 @@ TEST_F(LivePreview, ThePaneShowsTheStartProblem)
     EXPECT_FALSE(preview->hasView());
 }
 
-// The pane's own toolbar: JavaScript and remote content, off by default,
-// each remembered when changed.
-TEST_F(LivePreview, JavaScriptAndRemoteContentAreOffAndRemembered)
+// JavaScript and remote content: the View menu's items are the pane's
+// buttons too, each remembered when changed, with the pane open or not.
+TEST_F(LivePreview, JavaScriptAndRemoteContentAreOnThePaneAndRemembered)
 {
-    preview->setLivePreview(true);
-    ASSERT_NE(preview->javaScriptAction(), nullptr);
-    for (QAction* a : {preview->javaScriptAction(), preview->remoteAction()}) {
-        EXPECT_TRUE(a->isCheckable());
-        EXPECT_FALSE(a->isChecked());
-    }
-    preview->javaScriptAction()->trigger();
+    QAction* javaScript = form->action(Cmd::PreviewJavaScript);
+    QAction* remote = form->action(Cmd::PreviewRemoteContent);
+    javaScript->trigger();
     EXPECT_EQ(setting("JavaScript"), "1");
     EXPECT_EQ(setting("RemoteContent"), "(none)");
-    preview->remoteAction()->trigger();
+
+    preview->setLivePreview(true);
+    auto* toolbar = preview->pane()->findChild<QToolBar*>("previewToolbar");
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_TRUE(toolbar->actions().contains(javaScript));
+    EXPECT_TRUE(toolbar->actions().contains(remote));
+    auto* remoteButton = qobject_cast<QToolButton*>(toolbar->widgetForAction(remote));
+    ASSERT_NE(remoteButton, nullptr);
+    EXPECT_EQ(remoteButton->text(), "Remote Content");
+    remoteButton->click();
+    EXPECT_TRUE(remote->isChecked());
     EXPECT_EQ(setting("RemoteContent"), "1");
-    preview->javaScriptAction()->trigger();
+    javaScript->trigger();
     EXPECT_EQ(setting("JavaScript"), "0");
 }
 
@@ -166,8 +180,8 @@ TEST(LivePreviewAtStart, OnInTheSettingsOpensThePane)
         QTest::qWait(10);
     ASSERT_NE(features.preview->pane(), nullptr);
     EXPECT_TRUE(features.preview->pane()->isVisible());
-    EXPECT_TRUE(features.preview->javaScriptAction()->isChecked());
-    EXPECT_FALSE(features.preview->remoteAction()->isChecked());
+    EXPECT_TRUE(form.action(Cmd::PreviewJavaScript)->isChecked());
+    EXPECT_FALSE(form.action(Cmd::PreviewRemoteContent)->isChecked());
     EXPECT_TRUE(features.preview->message().contains("not available"));
 }
 

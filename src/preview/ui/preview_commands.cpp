@@ -47,6 +47,14 @@ PreviewCommands::PreviewCommands(FeatureHost& host) : QObject(&host.window()), h
     host_.commands().setHandler(Cmd::LivePreview,
                                 [this] { setLivePreview(host_.commands().action(Cmd::LivePreview)->isChecked()); });
     host_.commands().action(Cmd::LivePreview)->setChecked(host_.values().livePreview);
+    host_.commands().setHandler(Cmd::PreviewJavaScript, [this] {
+        setJavaScript(host_.commands().action(Cmd::PreviewJavaScript)->isChecked());
+    });
+    host_.commands().action(Cmd::PreviewJavaScript)->setChecked(host_.values().previewJavaScript);
+    host_.commands().setHandler(Cmd::PreviewRemoteContent, [this] {
+        setRemoteContent(host_.commands().action(Cmd::PreviewRemoteContent)->isChecked());
+    });
+    host_.commands().action(Cmd::PreviewRemoteContent)->setChecked(host_.values().previewRemote);
 
     pause_ = new QTimer(this);
     pause_->setSingleShot(true);
@@ -113,6 +121,24 @@ void PreviewCommands::setLivePreview(bool on)
     followFront();
 }
 
+void PreviewCommands::setJavaScript(bool on)
+{
+    host_.commands().action(Cmd::PreviewJavaScript)->setChecked(on);
+    host_.values().previewJavaScript = on;
+    host_.services().writeSetting(QString::fromLatin1(kPreview), QStringLiteral("JavaScript"), OnOff(on));
+    if (view_)
+        view_->setJavaScript(on);
+}
+
+void PreviewCommands::setRemoteContent(bool on)
+{
+    host_.commands().action(Cmd::PreviewRemoteContent)->setChecked(on);
+    host_.values().previewRemote = on;
+    host_.services().writeSetting(QString::fromLatin1(kPreview), QStringLiteral("RemoteContent"), OnOff(on));
+    if (view_)
+        view_->setRemoteResources(on);
+}
+
 void PreviewCommands::buildPane()
 {
     pane_ = new QWidget;
@@ -127,28 +153,14 @@ void PreviewCommands::buildPane()
     auto* title = new QLabel(u' ' + Command(Cmd::LivePreview).captionText().remove(u'&') + u' ', toolbar_);
     toolbar_->addWidget(title);
     toolbar_->addSeparator();
-    javaScript_ = toolbar_->addAction(QStringLiteral("JavaScript"));
-    javaScript_->setObjectName(QStringLiteral("previewJavaScript"));
-    javaScript_->setToolTip(QStringLiteral("Run the page's scripts in the preview"));
-    remote_ = toolbar_->addAction(QStringLiteral("Remote Content"));
-    remote_->setObjectName(QStringLiteral("previewRemote"));
-    remote_->setToolTip(QStringLiteral("Load images, stylesheets and scripts from the network"));
-    for (QAction* a : {javaScript_, remote_})
-        a->setCheckable(true);
-    javaScript_->setChecked(host_.values().previewJavaScript);
-    remote_->setChecked(host_.values().previewRemote);
-    connect(javaScript_, &QAction::toggled, this, [this](bool on) {
-        host_.values().previewJavaScript = on;
-        host_.services().writeSetting(QString::fromLatin1(kPreview), QStringLiteral("JavaScript"), OnOff(on));
-        if (view_)
-            view_->setJavaScript(on);
-    });
-    connect(remote_, &QAction::toggled, this, [this](bool on) {
-        host_.values().previewRemote = on;
-        host_.services().writeSetting(QString::fromLatin1(kPreview), QStringLiteral("RemoteContent"), OnOff(on));
-        if (view_)
-            view_->setRemoteResources(on);
-    });
+    // The View menu's switches, shown on the pane too; on a pane already
+    // named for the preview their button says only what they switch.
+    for (Cmd id : {Cmd::PreviewJavaScript, Cmd::PreviewRemoteContent}) {
+        QAction* a = host_.commands().action(id);
+        a->setIconText(Command(id).captionText().remove(u'&').remove(QStringLiteral("Preview ")));
+        a->setToolTip(Command(id).tooltipText());
+        toolbar_->addAction(a);
+    }
     message_ = new QLabel(pane_);
     message_->setObjectName(QStringLiteral("previewMessage"));
     message_->setWordWrap(true);

@@ -2,9 +2,9 @@
 // document in front as a browser shows it, as it is in the editor (not as
 // saved), and follows it: after a pause in typing (at least as long as the
 // last update took), when another document comes to the front, and when a
-// file the page uses changes on disk. The pane's own toolbar turns
-// JavaScript and remote resources in the page on and off; the three choices
-// are remembered in the settings.
+// file the page uses changes on disk. Two more View menu items, shown on the
+// pane's toolbar too, turn JavaScript and remote resources in the page on and
+// off; the three choices are remembered in the settings.
 //
 // The web engine lives in a module of its own (plugins/ beside the program),
 // loaded the first time the pane opens; when it is missing or cannot run
@@ -38,6 +38,10 @@ public:
 
     // Turns the pane on or off (the View menu item), and remembers it.
     void setLivePreview(bool on);
+    // Lets the page run its scripts, and load from the network; each a View
+    // menu item also shown on the pane, remembered.
+    void setJavaScript(bool on);
+    void setRemoteContent(bool on);
 
     // The file of the preview module, in the program's folder.
     static QString moduleFile(const QString& appDir);
@@ -45,8 +49,6 @@ public:
     QWidget* pane() const { return pane_; }
     // The pane's message; empty while it shows a page.
     QString message() const;
-    QAction* javaScriptAction() const { return javaScript_; }
-    QAction* remoteAction() const { return remote_; }
     bool hasView() const { return view_ != nullptr; }
 
     // The facts the start is decided on; tests put in their own.
@@ -70,8 +72,6 @@ private:
     QWidget* pane_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QLabel* message_ = nullptr;
-    QAction* javaScript_ = nullptr;
-    QAction* remote_ = nullptr;
     QTimer* pause_ = nullptr;
     bool engineTried_ = false;
     std::unique_ptr<PreviewView> view_;
