@@ -97,11 +97,9 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
     auto flushComplete = [&] {
         qsizetype cut = pending.lastIndexOf('\n') + 1;
         if (cut == 0) {
-            // One line longer than a piece: cut at a character boundary
-            // that does not part a CR from its LF.
-            cut = pending.size() - 1;
-            while (cut > 0 && ((uchar(pending[cut]) & 0xC0) == 0x80 || pending[cut - 1] == '\r'))
-                --cut;
+            // One line longer than a piece (its last byte is kept back, to
+            // see what follows it).
+            cut = LoadPieceEnd(pending, pending.size() - 1);
             if (cut == 0)
                 return;
         }
@@ -123,6 +121,19 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
         sink(pending);
     result.ok = true;
     return result;
+}
+
+qsizetype LoadPieceEnd(QByteArrayView bytes, qsizetype most)
+{
+    if (bytes.size() <= most)
+        return bytes.size();
+    const qsizetype lf = bytes.first(most).lastIndexOf('\n');
+    if (lf >= 0)
+        return lf + 1;
+    qsizetype cut = most;
+    while (cut > 0 && ((uchar(bytes[cut]) & 0xC0) == 0x80 || bytes[cut - 1] == '\r'))
+        --cut;
+    return cut;
 }
 
 WriteResult WriteDocumentFile(const QString& path, QByteArrayView documentBytes, FileFormat format)

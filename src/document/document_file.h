@@ -39,6 +39,12 @@ ReadResult ReadDocumentFile(const QString& path, const std::function<void(QByteA
                             const std::function<bool(qint64, const FileFormat&)>& reserve = {},
                             const ReadProgress& progress = {});
 
+// Where to end a piece of at most `most` bytes taken from the start of
+// `bytes` (all of them when they are no more): after its last LF, or, in a
+// line longer than that, at a character boundary that does not part a CR
+// from its LF. 0 when there is no such place.
+qsizetype LoadPieceEnd(QByteArrayView bytes, qsizetype most);
+
 // Writes `documentBytes` (UTF-8, CR LF) followed by one line break to `path`
 // in `format`. A character the encoding cannot hold gives Unencodable and
 // writes nothing.

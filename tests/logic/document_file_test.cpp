@@ -104,6 +104,32 @@ TEST(DocumentFile, LineLongerThanAPiece_comesInPiecesWhole)
 // The progress hears how far the reading is, out of twice the file's size
 // (it is read twice); when it says stop, the reading ends there, not failed
 // but stopped.
+// Where a piece of text handed over in parts ends: after a line break when
+// there is one, never inside a character or between CR and LF.
+TEST(DocumentFile, LoadPieceEnd)
+{
+    const struct {
+        QByteArray bytes;
+        qsizetype most;
+        qsizetype end;
+    } cases[] = {
+        {"abc", 5, 3},        // all of it fits
+        {"ab\ncd\nef", 6, 6}, // after the last LF within
+        {"ab\ncdefgh", 6, 3},
+        {"abcd\xC3\xA9"
+         "fg",
+         5, 4}, // not inside é
+        {"abcd\xE2\x82\xAC"
+         "fg",
+         6, 4},                 // nor inside €
+        {"abc\r\nde", 4, 3},    // not between CR and LF
+        {"abcdefgh", 4, 4},     // a long line: anywhere else
+        {"\r\r\r\r\r\r", 3, 0}, // no such place
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadPieceEnd(c.bytes, c.most), c.end) << c.bytes.toStdString();
+}
+
 TEST(DocumentFile, ProgressFollowsTheReadingAndCanStopIt)
 {
     QTemporaryDir dir;

@@ -294,6 +294,32 @@ TEST_F(Recovery, RestoredMixedBreaksWithAHugeLine_savedAsKept)
     EXPECT_TRUE(ReadAll(page) == bytes + "\n");
 }
 
+// A copy goes back into its window in pieces with the progress shown (a
+// character across a piece's edge stays whole); Cancel there leaves no
+// window, and the copy is offered again.
+TEST_F(Recovery, RestoreShowsProgress_CancelLeavesTheCopyForLater)
+{
+    const QByteArray bytes = QByteArray((1 << 20) - 1, 'x') + "\xC3\xA9" + QByteArray(1000, 'y');
+    KilledRunKeeping({{QString(), kNewDocumentFormat, bytes}});
+
+    fake.cancelProgressAt(1);
+    WhenShown<RecoveryDialog>([](RecoveryDialog& d) { Click(d, "RestoreAllButton"); });
+    recovery().offerLeftCopies();
+    EXPECT_TRUE(registry().openWindows().isEmpty());
+    ASSERT_EQ(fake.progresses().size(), 1);
+    EXPECT_EQ(fake.progresses()[0].text, "Restoring Untitled");
+    EXPECT_EQ(fake.progresses()[0].title, "Restoring");
+    EXPECT_TRUE(fake.progresses()[0].cancelled);
+
+    form.reset();
+    StartEditor();
+    WhenShown<RecoveryDialog>([](RecoveryDialog& d) { Click(d, "RestoreAllButton"); });
+    recovery().offerLeftCopies();
+    ASSERT_EQ(registry().openWindows().size(), 1);
+    EXPECT_EQ(registry().openWindows()[0]->textbox()->savedUtf8View(), QByteArrayView(bytes));
+    EXPECT_GE(fake.progresses().last().totals.size(), 2);
+}
+
 TEST_F(Recovery, DecideLaterOffersTheCopiesAgain)
 {
     KilledRunKeeping({{QString(), kNewDocumentFormat, "keep for later"}});

@@ -6,6 +6,7 @@
 #include "app/ui/command_set.h"
 #include "app/ui/feature_host.h"
 #include "document/disk_change.h"
+#include "document/document_file.h"
 #include "document/file_paths.h"
 #include "document/large_file.h"
 #include "document/page_skeleton.h"
@@ -34,6 +35,8 @@ namespace {
 const QString kOpenFilter = QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt");
 const QString kSaveFilter = QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html");
 const QString kOpenPattern = QStringLiteral("*.htm;*.html");
+// A restored text goes into its window in pieces of this size.
+constexpr qsizetype kRestorePieceBytes = 1 << 20;
 
 // Bytes of a name that are not UTF-8 show as U+FFFD.
 QString CaptionFor(const QString& path)
@@ -215,16 +218,35 @@ DocumentCommands::LoadOutcome DocumentCommands::load(DocumentWindow& doc, const 
 
 // --- Recovered documents --------------------------------------------------------
 
-DocumentWindow& DocumentCommands::openRecovered(const QString& path, FileFormat format, const QByteArray& bytes)
+DocumentWindow* DocumentCommands::openRecovered(const QString& path, FileFormat format, const QByteArray& bytes)
 {
     enableDocumentItems();
     DocumentWindow& doc = registry_.newDocumentWindow(path.isEmpty() ? QStringLiteral("Untitled") : CaptionFor(path));
     registry_.applyEditorFont(doc);
     ScintillaTextControl& text = *doc.textbox();
+    const std::unique_ptr<Progress> progress = services_.showProgress(
+        QStringLiteral("Restoring %1").arg(path.isEmpty() ? QStringLiteral("Untitled") : DisplayPath(path)),
+        QStringLiteral("Restoring"));
+    const qint64 total = bytes.size();
+    qint64 done = 0;
     text.beginLoad();
     // A file of mixed line breaks holds lone LFs of its own: no rows.
     text.allowSoftBreaks(!format.mixedLineBreaks);
-    text.appendLoad(bytes);
+    bool goOn = text.reserveLoad(total, [&] { return progress->advance(done, total); });
+    for (QByteArrayView rest(bytes); goOn && !rest.isEmpty();) {
+        const qsizetype end = LoadPieceEnd(rest, kRestorePieceBytes);
+        const QByteArrayView piece = rest.first(end > 0 ? end : rest.size());
+        text.appendLoad(piece);
+        rest = rest.sliced(piece.size());
+        done += piece.size();
+        goOn = progress->advance(done, total);
+    }
+    if (!goOn) {
+        text.beginLoad();
+        text.endLoad();
+        doc.close();
+        return nullptr;
+    }
     text.endLoad();
     if (format.mixedLineBreaks)
         text.keepFileLineBreaks(format.lineBreaks);
@@ -239,7 +261,7 @@ DocumentWindow& DocumentCommands::openRecovered(const QString& path, FileFormat 
     }
     registry_.setChanged(doc.number(), true);
     host_.showDocumentControls();
-    return doc;
+    return &doc;
 }
 
 // --- Recent files ---------------------------------------------------------------

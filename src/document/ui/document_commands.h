@@ -42,8 +42,9 @@ public:
     // A document brought back from a recovery copy: its own window holding
     // `bytes` (as the control held them), the file name `path` (empty for an
     // untitled document) and its format, counted as changed so the next Save
-    // writes it to its file.
-    DocumentWindow& openRecovered(const QString& path, FileFormat format, const QByteArray& bytes);
+    // writes it to its file. The text goes in with its progress shown, as a
+    // file's does; null when the user stopped it (no window is left).
+    DocumentWindow* openRecovered(const QString& path, FileFormat format, const QByteArray& bytes);
 
     // Closing the main window: closes every document window, each asking to
     // save; false when one stays open. Then stores the recent-file list.

@@ -250,9 +250,11 @@ void RecoveryCommands::offerLeftCopies()
                     run.damaged.append({o.entry.copyFile, why});
                     break;
                 }
-                DocumentWindow& doc = documents_.openRecovered(o.entry.info.path, o.entry.info.format, *bytes);
+                DocumentWindow* doc = documents_.openRecovered(o.entry.info.path, o.entry.info.format, *bytes);
+                if (!doc)
+                    break; // stopped: offered again, as if decided later
                 // The text is safe in this run's copy before the old one goes.
-                keep(doc.number(), true);
+                keep(doc->number(), true);
                 store_->flush();
                 ForgetRecoveryCopy(run, o.entry);
                 break;
