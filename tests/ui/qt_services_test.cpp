@@ -398,6 +398,11 @@ TEST_F(QtServicesFileDialog, NameBoxPatternListsItsFilesUntilAFilterIsPickedOrAN
     const QString filter = "All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt";
     for (const bool pickFilter : {true, false}) {
         SCOPED_TRACE(pickFilter ? "filter picked" : "name typed");
+        // The dialog's list fills in the background: after the change it may
+        // pass through other lists before it settles, given half a second.
+        const QStringList expected =
+            pickFilter ? QStringList{"a.htm"} : QStringList{"a.htm", "b.html", "b.txt", "z.txt"};
+        int pollsLeft = 25;
         QStringList withPattern, afterwards;
         QString nameBox;
         ModalWatcher watcher([&](QWidget* w) {
@@ -417,9 +422,10 @@ TEST_F(QtServicesFileDialog, NameBoxPatternListsItsFilesUntilAFilterIsPickedOrAN
                     }
                     return true;
                 }
-                if (names == withPattern)
+                if (names != withPattern)
+                    afterwards = names;
+                if (afterwards != expected && --pollsLeft > 0)
                     return true;
-                afterwards = names;
                 dialog->reject();
                 return false;
             });
@@ -427,11 +433,7 @@ TEST_F(QtServicesFileDialog, NameBoxPatternListsItsFilesUntilAFilterIsPickedOrAN
         services_.openFileName({filter, folder_, "*.htm;*.html", "Open"});
         EXPECT_EQ(nameBox, "*.htm;*.html");
         EXPECT_EQ(withPattern, (QStringList{"a.htm", "b.html"}));
-        if (pickFilter) {
-            EXPECT_EQ(afterwards, QStringList{"a.htm"});
-        } else {
-            EXPECT_EQ(afterwards, (QStringList{"a.htm", "b.html", "b.txt", "z.txt"}));
-        }
+        EXPECT_EQ(afterwards, expected);
     }
 }
 

@@ -12,10 +12,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
+#include <QDropEvent>
 #include <QFont>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -606,6 +608,30 @@ TEST(ScintillaLongLine, pastedByKey_inRows_undoRedo)
     control.redo();
     EXPECT_TRUE(control.text() == pasted);
     EXPECT_EQ(control.length(), pasted.size());
+}
+
+// Text dropped from another program goes in where it is dropped, a huge line
+// in rows; the file gets the text as dropped, its lone LF as CR LF.
+TEST(ScintillaLongLine, droppedFromElsewhere_inRows_savedAsDropped)
+{
+    ScintillaTextControl control;
+    control.resize(400, 300);
+    control.loadUtf8("<p>x</p>\r\n<p>y</p>");
+    const QString line = QString::fromUtf8(OneLinePage(40 * 1024));
+    QMimeData mime;
+    mime.setText(line + "\n");
+    const int secondLineY = int(control.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL)) * 3 / 2;
+    QDragEnterEvent enter(QPoint(1, secondLineY), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control.viewport(), &enter);
+    QDropEvent drop(QPointF(1, secondLineY), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control.viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    const QString dropped = "<p>x</p>\r\n" + line + "\r\n<p>y</p>";
+    EXPECT_TRUE(control.hasSoftBreaks());
+    EXPECT_TRUE(control.text() == dropped);
+    EXPECT_EQ(control.savedUtf8View(), QByteArrayView(dropped.toUtf8()));
+    control.undo();
+    EXPECT_EQ(control.text(), "<p>x</p>\r\n<p>y</p>");
 }
 
 // --- colouring a large page near the view -------------------------------------------

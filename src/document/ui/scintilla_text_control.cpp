@@ -15,11 +15,13 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QColor>
+#include <QDropEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QVariant>
 
 #include <algorithm>
@@ -871,6 +873,43 @@ void ScintillaTextControl::paste()
     const QString text = QGuiApplication::clipboard()->text();
     if (!text.isEmpty())
         setSelText(text);
+}
+
+void ScintillaTextControl::putTextAt(const QPoint& point, const QString& text)
+{
+    const long position = SendScintilla(Sci::SCI_POSITIONFROMPOINT, static_cast<unsigned long>(std::max(0, point.x())),
+                                        long(std::max(0, point.y())));
+    SendScintilla(Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(position));
+    if (!text.isEmpty())
+        setSelText(text);
+}
+
+void ScintillaTextControl::mousePressEvent(QMouseEvent* event)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+        QsciScintilla::mousePressEvent(event);
+        return;
+    }
+    putTextAt(event->position().toPoint(), clipboard->text(QClipboard::Selection));
+    event->accept();
+}
+
+void ScintillaTextControl::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (event->source() == this || data->hasUrls() || !data->hasText()) {
+        QsciScintilla::dropEvent(event);
+        return;
+    }
+    // Scintilla's mark of where the text would go is taken away, as its own
+    // drop does.
+    QDragLeaveEvent leave;
+    QsciScintilla::dragLeaveEvent(&leave);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    putTextAt(event->position().toPoint(), data->text());
+    setFocus(Qt::MouseFocusReason);
 }
 
 // Bytes to go in place of the selection with a line that would be longer than

@@ -178,6 +178,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A middle click pastes the mouse selection where it is clicked, and text
+    // dropped from elsewhere goes in where it is dropped, both as Paste puts
+    // text in (long lines in rows): Scintilla's own insertion would turn the
+    // breaks of rows into line breaks of the file. (A drag within the control
+    // is left to Scintilla: its text never holds a line too long for it.)
+    void mousePressEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
 
 private:
@@ -198,6 +205,7 @@ private:
     int loneBreakUnits() const { return keepBreaks_ ? 1 : -1; }
     void appendRaw(QByteArrayView bytes);
     bool reserveAside(unsigned long room, const std::function<bool()>& whileWaiting);
+    void putTextAt(const QPoint& point, const QString& text);
     void appendRows(QByteArrayView lineBytes, bool lineEnds);
     bool stepOverSoftBreak(QKeyEvent* event);
     void noteEdit(int position, int modificationType, int length);
