@@ -121,20 +121,23 @@ void PreviewCommands::setLivePreview(bool on)
     followFront();
 }
 
+void PreviewCommands::setSwitch(Cmd id, bool& value, const char* key, bool on)
+{
+    host_.commands().action(id)->setChecked(on);
+    value = on;
+    host_.services().writeSetting(QString::fromLatin1(kPreview), QString::fromLatin1(key), OnOff(on));
+}
+
 void PreviewCommands::setJavaScript(bool on)
 {
-    host_.commands().action(Cmd::PreviewJavaScript)->setChecked(on);
-    host_.values().previewJavaScript = on;
-    host_.services().writeSetting(QString::fromLatin1(kPreview), QStringLiteral("JavaScript"), OnOff(on));
+    setSwitch(Cmd::PreviewJavaScript, host_.values().previewJavaScript, "JavaScript", on);
     if (view_)
         view_->setJavaScript(on);
 }
 
 void PreviewCommands::setRemoteContent(bool on)
 {
-    host_.commands().action(Cmd::PreviewRemoteContent)->setChecked(on);
-    host_.values().previewRemote = on;
-    host_.services().writeSetting(QString::fromLatin1(kPreview), QStringLiteral("RemoteContent"), OnOff(on));
+    setSwitch(Cmd::PreviewRemoteContent, host_.values().previewRemote, "RemoteContent", on);
     if (view_)
         view_->setRemoteResources(on);
 }

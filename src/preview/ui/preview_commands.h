@@ -11,6 +11,7 @@
 // here, the pane says why and the editor goes on as usual.
 #pragma once
 
+#include "app/command_table.h"
 #include "preview/preview_start.h"
 
 #include <QObject>
@@ -58,6 +59,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Checks the item of a switch and keeps its value, in the program and in
+    // the settings under `key`.
+    void setSwitch(Cmd id, bool& value, const char* key, bool on);
     void buildPane();
     void startEngine();
     void showMessage(const QString& text);
