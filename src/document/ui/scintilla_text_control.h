@@ -181,8 +181,9 @@ protected:
     // A middle click pastes the mouse selection where it is clicked, and text
     // dropped from elsewhere goes in where it is dropped, both as Paste puts
     // text in (long lines in rows): Scintilla's own insertion would turn the
-    // breaks of rows into line breaks of the file. (A drag within the control
-    // is left to Scintilla: its text never holds a line too long for it.)
+    // breaks of rows into line breaks of the file. A drag within the control
+    // is left to Scintilla (it moves the text): what it drops goes in whole,
+    // a line longer than kLongLineBytes without rows.
     void mousePressEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
