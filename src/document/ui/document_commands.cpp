@@ -6,7 +6,6 @@
 #include "app/ui/command_set.h"
 #include "app/ui/feature_host.h"
 #include "document/disk_change.h"
-#include "document/document_file.h"
 #include "document/file_paths.h"
 #include "document/large_file.h"
 #include "document/page_skeleton.h"
@@ -35,8 +34,6 @@ namespace {
 const QString kOpenFilter = QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html|Text(*.txt|*.txt");
 const QString kSaveFilter = QStringLiteral("All(*.*)|*.*|HTML(*.htm)|*.htm|HTML (*.html)|*.html");
 const QString kOpenPattern = QStringLiteral("*.htm;*.html");
-// A restored text goes into its window in pieces of this size.
-constexpr qsizetype kRestorePieceBytes = 1 << 20;
 
 // Bytes of a name that are not UTF-8 show as U+FFFD.
 QString CaptionFor(const QString& path)
@@ -227,29 +224,11 @@ DocumentWindow* DocumentCommands::openRecovered(const QString& path, FileFormat 
     const std::unique_ptr<Progress> progress = services_.showProgress(
         QStringLiteral("Restoring %1").arg(path.isEmpty() ? QStringLiteral("Untitled") : DisplayPath(path)),
         QStringLiteral("Restoring"));
-    const qint64 total = bytes.size();
-    qint64 done = 0;
-    text.beginLoad();
-    // A file of mixed line breaks holds lone LFs of its own: no rows.
-    text.allowSoftBreaks(!format.mixedLineBreaks);
-    bool goOn = text.reserveLoad(total, [&] { return progress->advance(done, total); });
-    for (QByteArrayView rest(bytes); goOn && !rest.isEmpty();) {
-        const qsizetype end = LoadPieceEnd(rest, kRestorePieceBytes);
-        const QByteArrayView piece = rest.first(end > 0 ? end : rest.size());
-        text.appendLoad(piece);
-        rest = rest.sliced(piece.size());
-        done += piece.size();
-        goOn = progress->advance(done, total);
-    }
-    if (!goOn) {
-        text.beginLoad();
-        text.endLoad();
+    if (!LoadDocumentBytes(text, bytes, format,
+                           [&](qint64 done, qint64 total) { return progress->advance(done, total); })) {
         doc.close();
         return nullptr;
     }
-    text.endLoad();
-    if (format.mixedLineBreaks)
-        text.keepFileLineBreaks(format.lineBreaks);
     doc.format = format;
     doc.fileName = path;
     // The file as it is now is what a save replaces: the user chose the

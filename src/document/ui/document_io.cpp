@@ -46,6 +46,10 @@ QString DescriptorPath(int fd)
     return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 
+// Text already in memory goes into a control in pieces of this size, so a
+// long one can show its progress.
+constexpr qsizetype kLoadPieceBytes = 1 << 20;
+
 using Sink = std::function<void(QByteArrayView)>;
 using Reserve = std::function<bool(qint64, const FileFormat&)>;
 
@@ -113,16 +117,35 @@ ReadResult ReloadDocument(const QString& path, ScintillaTextControl& text)
             return true;
         },
         {});
-    if (!r.ok)
-        return r;
-    text.beginLoad();
-    Prepare(text, bytes.size(), r.format);
-    text.appendLoad(bytes);
-    bytes = QByteArray();
-    text.endLoad();
-    if (r.format.mixedLineBreaks)
-        text.keepFileLineBreaks(r.format.lineBreaks);
+    if (r.ok)
+        LoadDocumentBytes(text, bytes, r.format);
     return r;
+}
+
+bool LoadDocumentBytes(ScintillaTextControl& text, QByteArrayView bytes, const FileFormat& format,
+                       const ReadProgress& progress)
+{
+    const qint64 total = bytes.size();
+    qint64 done = 0;
+    std::function<bool()> whileWaiting;
+    if (progress)
+        whileWaiting = [&] { return progress(done, total); };
+    text.beginLoad();
+    bool goOn = Prepare(text, total, format, whileWaiting);
+    for (QByteArrayView rest = bytes; goOn && !rest.isEmpty();) {
+        const qsizetype end = LoadPieceEnd(rest, kLoadPieceBytes);
+        const QByteArrayView piece = rest.first(end > 0 ? end : rest.size());
+        text.appendLoad(piece);
+        rest = rest.sliced(piece.size());
+        done += piece.size();
+        goOn = !progress || progress(done, total);
+    }
+    if (!goOn)
+        text.beginLoad(); // nothing of a stopped load is left
+    text.endLoad();
+    if (goOn && format.mixedLineBreaks)
+        text.keepFileLineBreaks(format.lineBreaks);
+    return goOn;
 }
 
 WriteResult SaveDocumentText(const QString& path, const ScintillaTextControl& text, FileFormat format)

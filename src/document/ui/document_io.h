@@ -16,6 +16,13 @@ class ScintillaTextControl;
 // (ScintillaTextControl::keepFileLineBreaks).
 ReadResult LoadDocument(const QString& path, ScintillaTextControl& text, const ReadProgress& progress = {});
 
+// Puts `bytes`, the control's own form of a text of `format` (UTF-8; CR LF,
+// or a mixed file's own breaks), in `text` in place of what it held, in
+// pieces, telling `progress` of each in bytes. When `progress` stops it,
+// `text` is left empty and the answer is false.
+bool LoadDocumentBytes(ScintillaTextControl& text, QByteArrayView bytes, const FileFormat& format,
+                       const ReadProgress& progress = {});
+
 // Reads `path` whole first, then puts it in `text` in place of what it
 // held; on failure `text` is left as it was.
 ReadResult ReloadDocument(const QString& path, ScintillaTextControl& text);
