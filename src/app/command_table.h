@@ -185,6 +185,8 @@ struct CommandRow {
 
     QString objectName() const { return QString::fromLatin1(name); }
     QString captionText() const { return QString::fromLatin1(caption); }
+    // The caption as words in a sentence or a title: without its access-key mark.
+    QString captionWords() const { return captionText().remove(u'&'); }
     QString shortcutText() const { return QString::fromLatin1(shortcut); }
     QString tooltipText() const { return QString::fromLatin1(tooltip); }
 };

@@ -66,9 +66,9 @@ const std::vector<SettingRow>& SettingRows()
          [](ProgramValues& v, const QString& s) { v.signatureAddress = s; }},
         {kPreview, kLivePreviewKey, "0",
          [](ProgramValues& v, const QString& s) { v.livePreview = StoredInteger(s) != 0; }},
-        {kPreview, "JavaScript", "0",
+        {kPreview, kPreviewJavaScriptKey, "0",
          [](ProgramValues& v, const QString& s) { v.previewJavaScript = StoredInteger(s) != 0; }},
-        {kPreview, "RemoteContent", "0",
+        {kPreview, kPreviewRemoteKey, "0",
          [](ProgramValues& v, const QString& s) { v.previewRemote = StoredInteger(s) != 0; }},
         // A blank address would give a link to nowhere: the default stands in.
         {"Defaults", "HomePage", "",

@@ -25,6 +25,8 @@ struct SettingRow {
 // content in its pages ("1" on, "0" off).
 inline constexpr char kPreview[] = "Preview";
 inline constexpr char kLivePreviewKey[] = "LivePreview";
+inline constexpr char kPreviewJavaScriptKey[] = "JavaScript";
+inline constexpr char kPreviewRemoteKey[] = "RemoteContent";
 
 // Every stored setting, in the order start-up reads them.
 const std::vector<SettingRow>& SettingRows();

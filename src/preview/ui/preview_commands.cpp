@@ -100,11 +100,10 @@ PreviewStartFacts PreviewCommands::realStartFacts() const
 
 void PreviewCommands::setLivePreview(bool on)
 {
-    host_.commands().action(Cmd::LivePreview)->setChecked(on);
-    if (host_.values().livePreview != on) {
-        host_.values().livePreview = on;
-        host_.services().writeSetting(QString::fromLatin1(kPreview), QString::fromLatin1(kLivePreviewKey), OnOff(on));
-    }
+    if (host_.values().livePreview != on)
+        setSwitch(Cmd::LivePreview, host_.values().livePreview, kLivePreviewKey, on);
+    else
+        host_.commands().action(Cmd::LivePreview)->setChecked(on);
     if (!on) {
         pause_->stop();
         if (pane_)
@@ -130,14 +129,14 @@ void PreviewCommands::setSwitch(Cmd id, bool& value, const char* key, bool on)
 
 void PreviewCommands::setJavaScript(bool on)
 {
-    setSwitch(Cmd::PreviewJavaScript, host_.values().previewJavaScript, "JavaScript", on);
+    setSwitch(Cmd::PreviewJavaScript, host_.values().previewJavaScript, kPreviewJavaScriptKey, on);
     if (view_)
         view_->setJavaScript(on);
 }
 
 void PreviewCommands::setRemoteContent(bool on)
 {
-    setSwitch(Cmd::PreviewRemoteContent, host_.values().previewRemote, "RemoteContent", on);
+    setSwitch(Cmd::PreviewRemoteContent, host_.values().previewRemote, kPreviewRemoteKey, on);
     if (view_)
         view_->setRemoteResources(on);
 }
@@ -153,14 +152,14 @@ void PreviewCommands::buildPane()
     toolbar_->setObjectName(QStringLiteral("previewToolbar"));
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The pane is named after the command that shows it.
-    auto* title = new QLabel(u' ' + Command(Cmd::LivePreview).captionText().remove(u'&') + u' ', toolbar_);
+    auto* title = new QLabel(u' ' + Command(Cmd::LivePreview).captionWords() + u' ', toolbar_);
     toolbar_->addWidget(title);
     toolbar_->addSeparator();
     // The View menu's switches, shown on the pane too; on a pane already
     // named for the preview their button says only what they switch.
     for (Cmd id : {Cmd::PreviewJavaScript, Cmd::PreviewRemoteContent}) {
         QAction* a = host_.commands().action(id);
-        a->setIconText(Command(id).captionText().remove(u'&').remove(QStringLiteral("Preview ")));
+        a->setIconText(Command(id).captionWords().remove(QStringLiteral("Preview ")));
         a->setToolTip(Command(id).tooltipText());
         toolbar_->addAction(a);
     }
@@ -204,7 +203,11 @@ void PreviewCommands::startEngine()
             pause_->start(PreviewUpdatePauseMs(lastUpdateMs_));
         }
     };
-    view_->onFailed = [this](const QString& why) { showMessage(why); };
+    view_->onFailed = [this](const QString& why) {
+        showMessage(why
+                    + QStringLiteral(" Turn %1 off and on again to restart it; the editor is not affected.")
+                          .arg(Command(Cmd::LivePreview).captionWords()));
+    };
     // The engine draws with OpenGL: its view makes the toolkit remake the
     // program's window, which comes back unmaximized; its state is put back
     // once the new window exists, and so is the keyboard focus (the remade

@@ -38,7 +38,8 @@ public:
 
     // Called when a page has been shown, with the milliseconds it took.
     std::function<void(qint64 ms)> onShown;
-    // Called when the engine cannot show pages any more, with why in words.
+    // Called when the engine cannot show pages any more, with what happened
+    // in words (the pane adds how to start it again).
     std::function<void(const QString& why)> onFailed;
 };
 

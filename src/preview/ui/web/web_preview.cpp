@@ -178,8 +178,7 @@ public:
                                  return;
                              if (onFailed)
                                  onFailed(QStringLiteral("The preview's page process ended unexpectedly (exit "
-                                                         "code %1). Turn Live Preview off and on again to "
-                                                         "restart it; the editor is not affected.")
+                                                         "code %1).")
                                               .arg(code));
                          });
 
